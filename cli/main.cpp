@@ -1,0 +1,123 @@
+#include "cli/subcommand.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRefused = 2;
+
+void Write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int UsageError(const QString &problem)
+{
+    Write(stderr, u"marlowen-calc: "_s + problem + u"\nTry 'marlowen-calc --help'.\n"_s);
+    return kRefused;
+}
+
+QString Help()
+{
+    QString help = u"Usage: marlowen-calc COMMAND [--FIELD TEXT | --FIELD=TEXT]... "
+                   "[--show report|display]\n\n"
+                   "Runs one calculation of Marlowen on field texts typed as in its window and "
+                   "prints the report section\n(UTF-8, markup tokens, CR LF line ends) or, with "
+                   "--show display, the text of the result box.\nA refused input prints each "
+                   "message box as \"TITLE: TEXT\" on standard error and exits with status 2.\n"
+                   "Numbers follow the locale (LC_ALL, LC_NUMERIC, LANG). Use --FIELD=TEXT for "
+                   "texts that begin with '-' or are empty.\n"_s;
+    for (const CalcSubcommand &command : CalcSubcommands()) {
+        help += u"\nmarlowen-calc "_s + command.name + u": "_s + command.summary + u"\n"_s;
+        for (const FieldHelp &f : command.fields) {
+            QString line = u"  --"_s + f.name;
+            line = line.leftJustified(10) + f.meaning;
+            if (!f.symbol.isEmpty())
+                line += u" "_s + f.symbol;
+            if (!f.unit.isEmpty())
+                line += u" ("_s + f.unit + u")"_s;
+            if (!f.choices.isEmpty())
+                line += u": "_s + f.choices.join(u'|') + u", required"_s;
+            else
+                line += u", default "_s + f.defaultText;
+            help += line + u"\n"_s;
+        }
+    }
+    return help;
+}
+
+int RunCalculation(const CalcSubcommand &command, const QStringList &args)
+{
+    FieldTexts texts;
+    bool showDisplay = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (!arg.startsWith(u"--"))
+            return UsageError(u"unexpected argument '"_s + arg + u"'"_s);
+        QString name = arg.mid(2);
+        QString value;
+        if (const qsizetype eq = name.indexOf(u'='); eq >= 0) {
+            value = name.mid(eq + 1);
+            name.truncate(eq);
+        } else if (i + 1 < args.size()) {
+            value = args.at(++i);
+        } else {
+            return UsageError(u"option --"_s + name + u" needs a text"_s);
+        }
+        if (name == u"show") {
+            if (value != u"report" && value != u"display")
+                return UsageError(u"--show takes report or display"_s);
+            showDisplay = value == u"display";
+            continue;
+        }
+        const auto field = std::find_if(command.fields.begin(), command.fields.end(),
+                                        [&](const FieldHelp &f) { return f.name == name; });
+        if (field == command.fields.end())
+            return UsageError(u"unknown option --"_s + name + u" for "_s + command.name);
+        if (!field->choices.isEmpty() && !field->choices.contains(value))
+            return UsageError(u"--"_s + name + u" takes "_s + field->choices.join(u'|'));
+        texts.insert(name, value);
+    }
+    for (const FieldHelp &f : command.fields) {
+        if (!f.choices.isEmpty() && !texts.contains(f.name))
+            return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') + u")"_s);
+    }
+
+    const CalcOutcome outcome = command.run(texts);
+    if (!outcome.accepted()) {
+        for (const Message &box : outcome.refusal)
+            Write(stderr, box.title + u": "_s + box.text + u"\n"_s);
+        return kRefused;
+    }
+    Write(stdout, showDisplay ? outcome.result.text : outcome.report);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromUtf8(argv[i]));
+    if (args.isEmpty() || args.front() == u"--help" || args.front() == u"-h") {
+        Write(args.isEmpty() ? stderr : stdout, Help());
+        return args.isEmpty() ? kRefused : 0;
+    }
+    const QString name = args.takeFirst();
+    if (args.contains(u"--help"_s)) {
+        Write(stdout, Help());
+        return 0;
+    }
+    for (const CalcSubcommand &command : CalcSubcommands()) {
+        if (command.name == name)
+            return RunCalculation(command, args);
+    }
+    return UsageError(u"unknown command '"_s + name + u"'"_s);
+}

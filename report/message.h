@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+enum class MessageIcon { Error, Information, Question };
+
+// One modal box as a calculation asks for it. `field` names the input control (by its object
+// name) that takes the focus with its whole text selected; empty for result boxes.
+struct Message
+{
+    MessageIcon icon = MessageIcon::Error;
+    QString title;
+    QString text;
+    QString field;
+
+    friend bool operator==(const Message &, const Message &) = default;
+};
+
+inline Message InputError(const QString &field, const QString &text)
+{
+    return {MessageIcon::Error, QStringLiteral("输入错误"), text, field};
+}
+
+// A result too large for the number types: refused like a mistyped field, never shown as inf.
+inline Message OverflowError(const QString &field)
+{
+    return InputError(field, QStringLiteral("输入的数值过大，计算结果溢出,请检查输入是否有误！"));
+}
+
+inline Message RangeError(const QString &text, const QString &field = {})
+{
+    return {MessageIcon::Error, QStringLiteral("超出范围"), text, field};
+}
+
+// What one run of a calculation produces: either the refusal (the boxes in the order they are
+// shown; nothing computed, nothing stored) or the result box and the report section.
+struct CalcOutcome
+{
+    QList<Message> refusal;
+    Message result;
+    QString report;
+
+    bool accepted() const { return refusal.isEmpty(); }
+
+    static CalcOutcome Refused(QList<Message> boxes) { return {std::move(boxes), {}, {}}; }
+    static CalcOutcome Refused(Message box) { return Refused(QList<Message>{std::move(box)}); }
+};
+
+inline Message ResultBox(const QString &text, MessageIcon icon = MessageIcon::Information)
+{
+    return {icon, QStringLiteral("计算结果"), text, {}};
+}

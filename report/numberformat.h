@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Every number that appears in a message or a report goes through these functions, and every text
+// typed by the user is read by ParseNumber, so that all of the program rounds, groups and parses
+// alike. They follow the default QLocale (the user's, unless a test pins another).
+
+// The locale's numeric test and conversion in one: blanks around, a sign, the locale's grouping,
+// decimal point and exponent are accepted. Empty text, inf, nan and overflowing values are not
+// numbers. A text that passes always converts.
+std::optional<double> ParseNumber(QStringView text);
+
+// `decimals` fixed decimals, rounded half away from zero after the value has first been rounded to
+// 15 significant digits (so 103.99049999999999 counts as the tie 103.9905), with the locale's
+// decimal point and digit grouping. A result that rounds to zero carries no minus sign.
+// The value must be finite.
+QString FormatFixed(double value, int decimals);
+
+// The shortest text that shows the value to 15 significant digits (7 for single precision): no
+// trailing zeros, no grouping, exponent form (1.5E+20) only for very large or small magnitudes.
+QString FormatGeneral(double value);
+QString FormatGeneral(float value);
+
+// FormatFixed, then read back: the value that a rounded text hands on to later products.
+double RoundedThroughText(double value, int decimals);
+
+// The number formed by the longest leading part of the text that reads as a number, with "." as
+// the decimal point and blanks skipped anywhere; 0 when there is none ("1,000" gives 1).
+double LeadingNumber(QStringView text);

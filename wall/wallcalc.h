@@ -1,0 +1,21 @@
+#pragma once
+
+#include "report/message.h"
+#include "wall/wallinputs.h"
+
+// The edge condition of the wall panel: the side edges and the bottom edge are fixed; the top
+// edge is free (A), simply supported (B) or fixed (C).
+enum class BoundaryType { A = 1, B = 2, C = 3 };
+
+// One wall calculation: validation, pressures, coefficients, moments, and the texts of the
+// result box and of the wall section of the report. A refusal carries every box in order.
+CalcOutcome CalcWallTypeA(const WallInputs &inputs);
+CalcOutcome CalcWallTypeB(const WallInputs &inputs);
+CalcOutcome CalcWallTypeC(const WallInputs &inputs);
+
+// The range message of a type, when the typed spans are numbers whose side ratio lies outside
+// the type's tables (a zero span included); none otherwise.
+std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &inputs);
+
+// The wall button: the range check of the type, then its calculation.
+CalcOutcome CalculateWall(BoundaryType type, const WallInputs &inputs);

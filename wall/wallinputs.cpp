@@ -1,0 +1,65 @@
+#include "wall/wallinputs.h"
+
+#include "report/numberformat.h"
+
+namespace {
+
+constexpr InputField<WallInputs> kFields[] = {
+    {u"JD", u"φ", u"°", u"内摩擦角", &WallInputs::JD},
+    {u"ZD", u"γ", u"KN/m3", u"土的重度", &WallInputs::ZD},
+    {u"ZD1", u"γ'", u"KN/m3", u"土的饱和重度", &WallInputs::ZD1},
+    {u"Q", u"q", u"KN/m2", u"地面活荷载", &WallInputs::Q},
+    {u"H1", u"H1", u"m", u"地面至地下水位的深度", &WallInputs::H1},
+    {u"H2", u"H2", u"m", u"地下水位至壁板底的深度", &WallInputs::H2},
+    {u"Hw", u"Hw", u"m", u"池内水位高度", &WallInputs::Hw},
+    {u"Lx", u"Lx", u"m", u"壁板水平跨度", &WallInputs::Lx},
+    {u"Ly", u"Ly", u"m", u"壁板竖向跨度", &WallInputs::Ly},
+};
+
+struct Check
+{
+    QString WallInputs::*text;
+    const char16_t *field;
+    const char16_t *message;
+};
+
+// Not the order of the window: the soil's unit weight is tested before the friction angle.
+constexpr Check kChecks[] = {
+    {&WallInputs::ZD, u"ZD", u"土的重度应为数字,请检查输入是否有误！"},
+    {&WallInputs::JD, u"JD", u"土的内摩擦角应为数字,请检查输入是否有误！"},
+    {&WallInputs::ZD1, u"ZD1", u"土的饱和重度应为数字,请检查输入是否有误！"},
+    {&WallInputs::Q, u"Q", u"地面活荷载的数值应为数字,请检查输入是否有误！"},
+    {&WallInputs::H1, u"H1", u"H1的数值应为数字,请检查输入是否有误！"},
+    {&WallInputs::H2, u"H2", u"H2的数值应为数字,请检查输入是否有误！"},
+    {&WallInputs::Lx, u"Lx", u"Lx应为数字,请检查输入是否有误！"},
+    {&WallInputs::Ly, u"Ly", u"Ly应为数字,请检查输入是否有误！"},
+    {&WallInputs::Hw, u"Hw", u"水位高度应为数字,请检查输入是否有误！"},
+};
+
+} // namespace
+
+InputFields<WallInputs> WallFields()
+{
+    return kFields;
+}
+
+QList<Message> ValidateWallInputs(const WallInputs &inputs)
+{
+    QList<Message> boxes;
+    for (const Check &check : kChecks) {
+        if (ParseNumber(inputs.*check.text))
+            continue;
+        const QString field = QString::fromUtf16(check.field);
+        boxes.append(InputError(field, QString::fromUtf16(check.message)));
+        if (field == u"Lx")
+            break;
+    }
+    return boxes;
+}
+
+WallValues WallInputValues(const WallInputs &in)
+{
+    return {*ParseNumber(in.JD), *ParseNumber(in.ZD), *ParseNumber(in.ZD1),
+            *ParseNumber(in.Q),  *ParseNumber(in.H1), *ParseNumber(in.H2),
+            *ParseNumber(in.Hw), *ParseNumber(in.Lx), *ParseNumber(in.Ly)};
+}

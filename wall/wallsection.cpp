@@ -1,0 +1,56 @@
+#include "wall/wallsection.h"
+
+#include "report/numberformat.h"
+
+#include <cmath>
+
+void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p,
+                     float lRatio, QStringView waterLabel, QStringView bottomLabel)
+{
+    const QString pa = FormatFixed(p.Pa, 2);
+    const QString pw = FormatFixed(p.Pw, 2);
+    const QString pc = FormatFixed(p.Pc, 2);
+    report.line(u"☆壁板计算：")
+        .line(u"（1）荷载计算，图（1）")
+        .line()
+        .line(u"摩擦角φ=", in.JD, u"°", u"；", u"土的重度γ＝", in.ZD, u"KN/mU3", u"；")
+        .line(u"土的饱和重度γ'＝", in.ZD1, u"KN/mU3")
+        .line(u"地面活载q＝", in.Q, u"KN/m", u"；")
+        .line(u"HD1=", in.H1, u"m", u"；", u"HD2=", in.H2, u"m", u"；")
+        .line(u"计算过程：")
+        .line(u"地面活荷载侧压力：", u"Pa=q×tgU2(45°－φ/2)=", pa, u"KN/mU2", u"；")
+        .line(waterLabel, pw, u"KN/mU2")
+        .line(u"地下水面处：Pc=γ×HD1×tgU2(45°－φ/2)＋Pa=", pc, u"KN/mU2")
+        .line(bottomLabel, pc, u"+(γ'-10)×HD2×tgU2(45°－φ/2)", u"+", pw, u"=",
+              FormatFixed(p.Pb, 2), u"KN/mU2")
+        .line(u"LDx=", in.Lx, u"m", u"；", u"LDy=", in.Ly, u"m")
+        .line(u"LDy/LDx=", FormatFixed(lRatio, 3));
+}
+
+ShorterSide ShorterSideOf(const WallInputs &in)
+{
+    const QString &typed = LeadingNumber(in.Ly) <= LeadingNumber(in.Lx) ? in.Ly : in.Lx;
+    ShorterSide side;
+    side.text = FormatFixed(*ParseNumber(typed), 3);
+    side.value = *ParseNumber(side.text);
+    return side;
+}
+
+QString LargestWallField(const WallInputs &in)
+{
+    QString largest;
+    double magnitude = -1;
+    for (const InputField<WallInputs> &field : WallFields()) {
+        const double v = std::abs(*ParseNumber(in.*field.text));
+        if (v > magnitude) {
+            magnitude = v;
+            largest = QString::fromUtf16(field.name);
+        }
+    }
+    return largest;
+}
+
+double PoissonConverted(double own, double other)
+{
+    return own + 1.0 / 6.0 * other;
+}

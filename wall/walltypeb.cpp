@@ -1,0 +1,132 @@
+#include "wall/wallcalc.h"
+
+#include "report/numberformat.h"
+#include "wall/coefficienttables.h"
+#include "wall/wallsection.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kMoments = 6;
+
+// Labels by moment: the centre in x, the largest span moment in x, the centre in y, the largest
+// in y, the middle of the side edges and of the bottom edge.
+constexpr std::array<const char16_t *, kMoments> kUniformLabels = {
+    u"MDx1=", u"MGxmax1=", u"MDy1=", u"MGymax1=", u"MU0Dx1=", u"MU0Dy1="};
+constexpr std::array<const char16_t *, kMoments> kTriangularLabels = {
+    u"MDx2=", u"MGxmax2=", u"MDy2=", u"MGymax2=", u"MU0Dx2=", u"MU0Dy2="};
+constexpr std::array<const char16_t *, kMoments> kSumLabels = {
+    u"MDx=MDx1+MDx2=", u"MGxmax=MGxmax1+MGxmax2=", u"MDy=MDy1+MDy2=",
+    u"MGymax=MGymax1+MGymax2=", u"MU0Dx=MU0Dx1+MU0Dx2=", u"MU0Dy=MU0Dy1+MU0Dy2="};
+constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
+    u"MDx2水=", u"MGxmax水=", u"MDy水=", u"MGymax水=", u"MU0Dx水=", u"MU0Dy水="};
+constexpr std::array<const char16_t *, kMoments> kSummaryWaterLabels = {
+    u"Mx水=", u"Mxmax水=", u"My水=", u"Mymax水=", u"M0x水=", u"M0y水="};
+
+enum { Mx, Mxmax, My, Mymax, M0x, M0y };
+
+} // namespace
+
+CalcOutcome CalcWallTypeB(const WallInputs &in)
+{
+    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
+        return CalcOutcome::Refused(std::move(boxes));
+    if (std::optional<Message> range = WallRangeCheck(BoundaryType::B, in))
+        return CalcOutcome::Refused(*range);
+
+    const WallValues v = WallInputValues(in);
+    const WallPressures p = ComputeWallPressures(v);
+    const CoefficientSet rec = *LookupUniformB(in.Lx, in.Ly);
+    const CoefficientSet trigon = *LookupTriangularB(in.Lx, in.Ly);
+    const ShorterSide lmin = ShorterSideOf(in);
+    const double l = lmin.value;
+
+    const float d = float(p.Pb - double(p.Pa));
+    const double s1 = p.Pa * l * l;
+    const double s2 = d * l * l;
+    const double s3 = v.hw * 10 * l * l;
+    std::array<double, kMoments> uniform{}, triangular{}, water{};
+    bool finite = AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, d, l * l, s1, s2, s3, 10 * v.hw});
+    std::array<QString, kMoments> sumText;
+    std::array<double, kMoments> sum{};
+    for (size_t i = 0; i < kMoments; ++i) {
+        uniform[i] = rec.at[i].value * p.Pa * l * l;
+        triangular[i] = trigon.at[i].value * d * l * l;
+        water[i] = trigon.at[i].value * v.hw * 10 * l * l;
+        const double superposed = rec.at[i].value * p.Pa * l * l + trigon.at[i].value * d * l * l;
+        finite = finite && AllFinite({uniform[i], triangular[i], water[i], superposed});
+        if (finite) {
+            // The superposed moments are handed on as their three-decimal texts.
+            sumText[i] = FormatFixed(superposed, 3);
+            sum[i] = *ParseNumber(sumText[i]);
+        }
+    }
+    // Poisson's ratio 1/6 for the span moments; the support moments stay as they are.
+    const std::array<double, 4> converted = {
+        PoissonConverted(sum[Mx], sum[My]), PoissonConverted(sum[My], sum[Mx]),
+        PoissonConverted(sum[Mxmax], sum[Mymax]), PoissonConverted(sum[Mymax], sum[Mxmax])};
+    if (!finite || !AllFinite({converted[0], converted[1], converted[2], converted[3]}))
+        return CalcOutcome::Refused(OverflowError(LargestWallField(in)));
+
+    const QString mxConverted = FormatFixed(converted[0], 3);
+    const QString myConverted = FormatFixed(converted[1], 3);
+    const QString mxmaxConverted = FormatFixed(converted[2], 3);
+    const QString mymaxConverted = FormatFixed(converted[3], 3);
+    const QString s1Text = FormatFixed(s1, 2);
+    const QString s2Text = FormatFixed(s2, 2);
+    const QString s3Text = FormatFixed(s3, 2);
+    std::array<QString, kMoments> waterText;
+    for (size_t i = 0; i < kMoments; ++i)
+        waterText[i] = FormatFixed(water[i], 3);
+
+    TextLines report;
+    AppendLoadLines(report, in, p, trigon.lRatio, u"水侧压力：Pw=γDw×HD2=",
+                    u"b点土压强：Pb=Pc+Pv+Pw=");
+    report.line()
+        .line(u"（2）μ＝1/6 ； ", u"按照三边固支一边简支进行计算，图（2）")
+        .line(u"当μ=0时，在矩形荷载作用下：")
+        .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(l * l), u"=", FormatFixed(s1, 3),
+              u"KN-m")
+        .line(u"查表计算结果如下：");
+    for (size_t i = 0; i < kMoments; ++i)
+        report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=",
+                    FormatFixed(uniform[i], 3), u"KN-m");
+    report.line(u"当μ=0时，在三角形荷载下：")
+        .line(u"(Pb-Pa)×Min(LDx,LDy)U2=", s2Text, u"KN-m")
+        .line(u"查表计算结果如下：");
+    for (size_t i = 0; i < kMoments; ++i)
+        report.line(kTriangularLabels[i], trigon.at[i].text, u"×", s2Text, u"=",
+                    FormatFixed(triangular[i], 3), u"KN-m");
+    report.line(u"迭加后：");
+    for (size_t i = 0; i < kMoments; ++i)
+        report.line(kSumLabels[i], sumText[i], u"KN-m");
+    report.line(u"当μ＝1/6时，根据公式可得：")
+        .line(u"MDx'=", sumText[Mx], u"+", u"1/6×MDy=", mxConverted, u"KN-m")
+        .line(u"MDy'=", sumText[My], u"+", u"1/6×MDx=", myConverted, u"KN-m")
+        .line(u"MGxmax'=", sumText[Mxmax], u"+", u"1/6×MGymax=", mxmaxConverted, u"KN-m")
+        .line(u"MGymax'=", sumText[Mymax], u"+", u"1/6×MGxmax=", mymaxConverted, u"KN-m");
+    report.line()
+        .line(u"池内壁水压计算：")
+        .line(u"水池水位高度：", in.Hw, u"m")
+        .line(u"Min(Lx,Ly)=", lmin.text, u"m", u"；", u"P=", FormatGeneral(10 * v.hw), u"KN/m")
+        .line(u"在水压力的作用下：");
+    for (size_t i = 0; i < kMoments; ++i)
+        report.line(kWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i], u"KN-m");
+
+    TextLines summary;
+    summary.line(u"壁板在土压力作用下，壁板外侧：")
+        .line(u"Pb=", FormatFixed(p.Pb, 2), u"KN/m2")
+        .line(u"Mx=", mxConverted, u"KN-m")
+        .line(u"My=", myConverted, u"KN-m")
+        .line(u"M0x=", sumText[M0x], u"KN-m")
+        .line(u"M0y=", sumText[M0y], u"KN-m")
+        .line(u"Mxmax=", mxmaxConverted, u"KN-m")
+        .line(u"Mymax=", mymaxConverted, u"KN-m")
+        .line(u"壁板在水压力作用下：");
+    for (size_t i = 0; i < kMoments; ++i)
+        summary.line(kSummaryWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i],
+                     u"KN-m");
+
+    return {{}, ResultBox(summary.text()), report.text()};
+}
