@@ -2,6 +2,7 @@
 
 #include "report/inputfield.h"
 #include "report/message.h"
+#include "report/reportstore.h"
 
 #include <QHash>
 #include <QString>
@@ -27,6 +28,7 @@ struct CalcSubcommand
 {
     QString name;
     QString summary;
+    ReportSection section; // where the report of this calculation goes
     QList<FieldHelp> fields;
     std::function<CalcOutcome(const FieldTexts &)> run;
 };

@@ -20,6 +20,7 @@ const QList<CalcSubcommand> &CalcSubcommands()
         {u"wall"_s,
          u"wall panel under earth and water pressure; --type A (top edge free), B (simply "
          "supported) or C (fixed)"_s,
+         ReportSection::Wall,
          [] {
              QList<FieldHelp> help = HelpOf(WallFields());
              help.prepend({u"type"_s, {}, {}, u"edge condition"_s, {}, {u"A"_s, u"B"_s, u"C"_s}});

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "report/message.h"
+#include "wall/boundarytype.h"
 #include "wall/wallinputs.h"
-
-// The edge condition of the wall panel: the side edges and the bottom edge are fixed; the top
-// edge is free (A), simply supported (B) or fixed (C).
-enum class BoundaryType { A = 1, B = 2, C = 3 };
 
 // One wall calculation: validation, pressures, coefficients, moments, and the texts of the
 // result box and of the wall section of the report. A refusal carries every box in order.

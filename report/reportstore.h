@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The report sections of the run, one for each kind of calculation. A calculation that passed
+// its checks replaces its whole section; nothing clears a section; the store is never saved.
+enum class ReportSection { Wall, Bottom, Crack, Flotation };
+
+class ReportStore
+{
+public:
+    // Replaces the section and records the calculation: LastCalc takes the section's code
+    // (wall 1, crack width 2, flotation 3, bottom slab 4); a wall section sets WallDone.
+    void store(ReportSection section, const QString &text);
+
+    const QString &section(ReportSection section) const;
+
+    // The sections joined in the fixed order wall, bottom slab, crack width, flotation.
+    QString joined() const;
+
+    // Nonzero once any calculation has stored its section; printing needs it.
+    int lastCalc() const { return m_lastCalc; }
+    // True once a wall section was stored: the report then carries the wall drawings.
+    bool wallDone() const { return m_wallDone; }
+
+private:
+    std::array<QString, 4> m_sections;
+    int m_lastCalc = 0;
+    bool m_wallDone = false;
+};

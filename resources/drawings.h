@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+// The drawings of the program by number, as the windows and the report use them:
+// 101 the bottom slab; 102 the wall load diagram captioned "图（1）", 103 the same without caption;
+// 104 to 106 the edge conditions A, B, C with a red tick, 107 to 109 plain, 110 to 112 captioned
+// "图（2）". They are SVG sources compiled into the program, drawn in millimetres.
+// Rendering needs a QGuiApplication (the offscreen platform will do) for the captions' fonts.
+
+inline constexpr int kFirstDrawing = 101;
+inline constexpr int kLastDrawing = 112;
+
+// The resource path of a drawing, empty for an unknown number.
+QString DrawingResource(int number);
+
+// The drawing's natural size in millimetres.
+QSizeF DrawingSizeMm(int number);
+
+// The drawing scaled into `pixels` (aspect ratio kept, centred) on a white background.
+QImage RenderDrawing(int number, QSize pixels);
+
+// The drawing at its natural size and the given resolution, as PNG bytes with that resolution
+// recorded, for the report document.
+QByteArray DrawingPng(int number, int dotsPerInch);
