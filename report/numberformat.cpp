@@ -10,7 +10,8 @@
 
 namespace {
 
-// The symbols of the default locale, refreshed whenever the default changes.
+// The symbols of the default locale, refreshed whenever the default changes. Qt does not publish
+// its grouping rules, so they are read off numbers that Qt formats.
 struct LocaleSymbols
 {
     QLocale locale;
@@ -20,6 +21,8 @@ struct LocaleSymbols
     char16_t zeroDigit = u'0';
     int firstGroup = 0; // 0: the locale does not group
     int higherGroup = 0;
+    int fewestTopDigits = 1; // a separator needs this many digits to its left
+    bool asciiPoint = false;     // "." and ASCII digits: plain texts read directly
 
     explicit LocaleSymbols(const QLocale &l)
         : locale(l)
@@ -30,7 +33,7 @@ struct LocaleSymbols
         const QString zero = l.zeroDigit();
         if (zero.size() == 1)
             zeroDigit = zero.front().unicode();
-        // Qt does not publish the group sizes; read them off a long number.
+        asciiPoint = decimalPoint == u"." && zeroDigit == u'0';
         const QString probe = l.toString(qlonglong(1234567890123456789LL));
         QList<int> groups;
         int run = 0;
@@ -42,13 +45,41 @@ struct LocaleSymbols
                 run = 0;
             }
         }
-        if (groups.size() >= 2) {
-            firstGroup = groups.at(0);
-            higherGroup = groups.at(1);
+        if (groups.size() < 2)
+            return;
+        firstGroup = groups.at(0);
+        higherGroup = groups.at(1);
+        // Some locales write 1234 but 12.345: the shortest grouped integer tells.
+        qlonglong power = 1;
+        for (int digits = 1; digits <= 18; ++digits, power *= 10) {
+            const QString s = l.toString(power);
+            if (std::any_of(s.begin(), s.end(), [](QChar c) { return !c.isDigit(); })) {
+                fewestTopDigits = digits - firstGroup;
+                break;
+            }
         }
     }
 
     QChar digit(char ascii) const { return QChar(char16_t(zeroDigit + (ascii - '0'))); }
+
+    void appendDigits(QString &out, const std::string &digits) const
+    {
+        for (char c : digits)
+            out.append(digit(c));
+    }
+
+    void appendGrouped(QString &out, const std::string &digits) const
+    {
+        const int n = int(digits.size());
+        for (int i = 0; i < n; ++i) {
+            out.append(digit(digits[size_t(i)]));
+            const int rest = n - i - 1; // digits to the right of this one
+            if (firstGroup > 0 && rest > 0 && i + 1 >= fewestTopDigits
+                && (rest == firstGroup
+                    || (rest > firstGroup && (rest - firstGroup) % higherGroup == 0)))
+                out.append(groupSeparator);
+        }
+    }
 };
 
 const LocaleSymbols &CurrentSymbols()
@@ -60,11 +91,12 @@ const LocaleSymbols &CurrentSymbols()
     return symbols;
 }
 
+// A finite double as decimal digits: value = 0.d1d2d3… × 10^(exponent + 1).
 struct Decimal
 {
     bool negative = false;
-    std::string digits; // significant digits, no leading zeros unless the value is zero
-    int exponent = 0;   // place value of the first digit is 10^exponent
+    std::string digits;
+    int exponent = 0; // place value of the first digit is 10^exponent
 };
 
 Decimal ToDecimal(double value, int significant)
@@ -87,63 +119,24 @@ Decimal ToDecimal(double value, int significant)
     return d;
 }
 
-// Integer digits with the locale's grouping and digits.
-QString GroupedInteger(const std::string &digits, const LocaleSymbols &s)
+// The digits of the places from 10^max(exponent, 0) down to 10^last.
+void LayOut(const Decimal &d, int last, std::string &integer, std::string &fraction)
 {
-    if (digits.size() <= 18)
-        return s.locale.toString(qulonglong(std::stoull(digits)));
-    QString out;
-    const int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        const int fromRight = n - i; // digits left, this one included
-        out.append(s.digit(digits[size_t(i)]));
-        const int rest = fromRight - 1;
-        if (s.firstGroup > 0 && rest > 0
-            && (rest == s.firstGroup
-                || (rest > s.firstGroup && (rest - s.firstGroup) % s.higherGroup == 0)))
-            out.append(s.groupSeparator);
+    for (int place = std::max(d.exponent, 0); place >= last; --place) {
+        const int index = d.exponent - place;
+        const char c = (index >= 0 && index < int(d.digits.size())) ? d.digits[size_t(index)] : '0';
+        (place >= 0 ? integer : fraction).push_back(c);
     }
-    return out;
 }
 
-QString Localised(bool negative, const std::string &integerDigits, const std::string &fraction)
+struct FixedDigits
 {
-    const LocaleSymbols &s = CurrentSymbols();
-    QString out;
-    if (negative)
-        out.append(s.minus);
-    out.append(GroupedInteger(integerDigits, s));
-    if (!fraction.empty()) {
-        out.append(s.decimalPoint);
-        for (char c : fraction)
-            out.append(s.digit(c));
-    }
-    return out;
-}
+    bool negative = false;
+    std::string integer;
+    std::string fraction;
+};
 
-} // namespace
-
-std::optional<double> ParseNumber(QStringView text)
-{
-    // Some locales write an invisible bidi mark into their minus sign that QLocale does not read
-    // back; the mark carries no meaning for the number.
-    const auto isBidiMark = [](QChar c) {
-        return c == u'\u061C' || c == u'\u200E' || c == u'\u200F';
-    };
-    QString cleaned;
-    if (std::any_of(text.begin(), text.end(), isBidiMark)) {
-        cleaned = text.toString();
-        cleaned.removeIf(isBidiMark);
-        text = cleaned;
-    }
-    bool ok = false;
-    const double value = QLocale().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-QString FormatFixed(double value, int decimals)
+FixedDigits RoundToFixed(double value, int decimals)
 {
     Q_ASSERT(std::isfinite(value) && decimals >= 0);
     Decimal d = ToDecimal(value, 15);
@@ -166,66 +159,123 @@ QString FormatFixed(double value, int decimals)
             }
         }
     }
-    // Lay the kept digits out on their places, from 10^max(exponent, 0) down to 10^-decimals.
-    std::string integer;
-    std::string fraction;
-    for (int place = std::max(d.exponent, 0); place >= -decimals; --place) {
-        const int index = d.exponent - place;
-        const char c = (index >= 0 && index < int(d.digits.size())) ? d.digits[size_t(index)] : '0';
-        (place >= 0 ? integer : fraction).push_back(c);
-    }
-    const bool zero = integer.find_first_not_of('0') == std::string::npos
-                      && fraction.find_first_not_of('0') == std::string::npos;
-    return Localised(d.negative && !zero, integer, fraction);
+    FixedDigits f;
+    LayOut(d, -decimals, f.integer, f.fraction);
+    const bool zero = f.integer.find_first_not_of('0') == std::string::npos
+                      && f.fraction.find_first_not_of('0') == std::string::npos;
+    f.negative = d.negative && !zero;
+    return f;
 }
-
-namespace {
 
 QString General(double value, int significant)
 {
     Q_ASSERT(std::isfinite(value));
+    const LocaleSymbols &s = CurrentSymbols();
     if (value == 0)
-        return QString(CurrentSymbols().digit('0'));
+        return QString(s.digit('0'));
     Decimal d = ToDecimal(value, significant);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
-    const LocaleSymbols &s = CurrentSymbols();
+    QString out = d.negative ? s.minus : QString();
     if (d.exponent < -4 || d.exponent >= significant) {
-        QString out = d.negative ? s.minus : QString();
         out.append(s.digit(d.digits.front()));
         if (d.digits.size() > 1) {
             out.append(s.decimalPoint);
-            for (size_t i = 1; i < d.digits.size(); ++i)
-                out.append(s.digit(d.digits[i]));
+            s.appendDigits(out, d.digits.substr(1));
         }
         const int e = std::abs(d.exponent);
-        out.append(d.exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"));
-        if (e < 10)
-            out.append(s.digit('0'));
-        for (char c : std::to_string(e))
-            out.append(s.digit(c));
+        out.append(d.exponent < 0 ? u"E-" : u"E+");
+        s.appendDigits(out, (e < 10 ? "0" : "") + std::to_string(e));
         return out;
     }
     std::string integer;
     std::string fraction;
-    const int last = std::min(0, d.exponent - int(d.digits.size()) + 1);
-    for (int place = std::max(d.exponent, 0); place >= last; --place) {
-        const int index = d.exponent - place;
-        const char c = (index >= 0 && index < int(d.digits.size())) ? d.digits[size_t(index)] : '0';
-        (place >= 0 ? integer : fraction).push_back(c);
-    }
-    QString out = d.negative ? s.minus : QString();
-    for (char c : integer)
-        out.append(s.digit(c));
+    LayOut(d, std::min(0, d.exponent - int(d.digits.size()) + 1), integer, fraction);
+    s.appendDigits(out, integer);
     if (!fraction.empty()) {
         out.append(s.decimalPoint);
-        for (char c : fraction)
-            out.append(s.digit(c));
+        s.appendDigits(out, fraction);
     }
     return out;
 }
 
+// A sign, digits and at most one point: read directly, as QLocale would read it.
+std::optional<double> ParsePlain(QStringView text)
+{
+    std::array<char, 64> ascii{};
+    if (text.isEmpty() || text.size() > qsizetype(ascii.size()))
+        return std::nullopt;
+    bool point = false;
+    bool digit = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (!(c == u'-' && i == 0))
+            return std::nullopt;
+        ascii[size_t(i)] = char(c);
+    }
+    double value = 0;
+    const char *end = ascii.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(ascii.data(), end, value);
+    if (!digit || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
+
+std::optional<double> ParseNumber(QStringView text)
+{
+    const LocaleSymbols &s = CurrentSymbols();
+    if (s.asciiPoint) {
+        if (const std::optional<double> plain = ParsePlain(text); plain && std::isfinite(*plain))
+            return plain;
+    }
+    // Some locales write an invisible bidi mark into their minus sign that QLocale does not read
+    // back; the mark carries no meaning for the number.
+    const auto isBidiMark = [](QChar c) {
+        return c == u'\u061C' || c == u'\u200E' || c == u'\u200F';
+    };
+    QString cleaned;
+    if (std::any_of(text.begin(), text.end(), isBidiMark)) {
+        cleaned = text.toString();
+        cleaned.removeIf(isBidiMark);
+        text = cleaned;
+    }
+    bool ok = false;
+    const double value = s.locale.toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+RoundedText RoundedFixed(double value, int decimals)
+{
+    const FixedDigits f = RoundToFixed(value, decimals);
+    const LocaleSymbols &s = CurrentSymbols();
+    RoundedText rounded;
+    QString &out = rounded.text;
+    if (f.negative)
+        out.append(s.minus);
+    s.appendGrouped(out, f.integer);
+    if (!f.fraction.empty()) {
+        out.append(s.decimalPoint);
+        s.appendDigits(out, f.fraction);
+    }
+    // The text's value, as reading the text back gives it.
+    const std::string plain =
+        (f.negative ? "-" : "") + f.integer + (f.fraction.empty() ? "" : "." + f.fraction);
+    std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value);
+    return rounded;
+}
+
+QString FormatFixed(double value, int decimals)
+{
+    return RoundedFixed(value, decimals).text;
+}
 
 QString FormatGeneral(double value)
 {
@@ -235,13 +285,6 @@ QString FormatGeneral(double value)
 QString FormatGeneral(float value)
 {
     return General(double(value), 7);
-}
-
-double RoundedThroughText(double value, int decimals)
-{
-    const std::optional<double> back = ParseNumber(FormatFixed(value, decimals));
-    Q_ASSERT(back);
-    return *back;
 }
 
 double LeadingNumber(QStringView text)
@@ -273,7 +316,7 @@ double LeadingNumber(QStringView text)
             break;
         }
     }
-    // Drop an exponent without digits ("1e", "1e+") and a lone sign or point.
+    // Drop an exponent without digits ("1e", "1e+").
     if (exponentSeen) {
         const std::string tail = number.substr(beforeExponent + 1);
         if (tail.find_first_of("0123456789") == std::string::npos)

@@ -25,8 +25,14 @@ QString FormatFixed(double value, int decimals);
 QString FormatGeneral(double value);
 QString FormatGeneral(float value);
 
-// FormatFixed, then read back: the value that a rounded text hands on to later products.
-double RoundedThroughText(double value, int decimals);
+// FormatFixed's text and the number that reading it back gives: rounded values are handed on to
+// later products as their texts.
+struct RoundedText
+{
+    QString text;
+    double value = 0;
+};
+RoundedText RoundedFixed(double value, int decimals);
 
 // The number formed by the longest leading part of the text that reads as a number, with "." as
 // the decimal point and blanks skipped anywhere; 0 when there is none ("1,000" gives 1).

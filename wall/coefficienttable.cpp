@@ -1,7 +1,5 @@
 #include "wall/coefficienttable.h"
 
-#include "report/numberformat.h"
-
 #include <cmath>
 #include <limits>
 
@@ -14,7 +12,7 @@ std::optional<float> SideRatio(QStringView a, QStringView b)
     const double ratio = *x / *y;
     if (!std::isfinite(ratio) || std::abs(ratio) > std::numeric_limits<float>::max())
         return std::nullopt;
-    return float(RoundedThroughText(ratio, 5));
+    return float(RoundedFixed(ratio, 5).value);
 }
 
 namespace {
@@ -80,13 +78,6 @@ std::optional<CoefficientReading> ReadCoefficients(const CoefficientTable &table
         return reading;
     }
     return std::nullopt;
-}
-
-Coefficient RoundedCoefficient(double value)
-{
-    Coefficient c{FormatFixed(value, 5), 0};
-    c.value = *ParseNumber(c.text);
-    return c;
 }
 
 std::optional<CoefficientSet> LookupCoefficients(const CoefficientTable &table, QStringView lx,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/numberformat.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -58,13 +60,12 @@ std::optional<CoefficientReading> ReadCoefficients(const CoefficientTable &table
                                                    QStringView ly);
 
 // A coefficient as it is handed on: five decimals, and the number read back from that text.
-struct Coefficient
-{
-    QString text;
-    double value = 0;
-};
+using Coefficient = RoundedText;
 
-Coefficient RoundedCoefficient(double value);
+inline Coefficient RoundedCoefficient(double value)
+{
+    return RoundedFixed(value, 5);
+}
 
 struct CoefficientSet
 {

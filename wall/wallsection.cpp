@@ -27,13 +27,10 @@ void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressure
         .line(u"LDy/LDx=", FormatFixed(lRatio, 3));
 }
 
-ShorterSide ShorterSideOf(const WallInputs &in)
+RoundedText ShorterSideOf(const WallInputs &in)
 {
     const QString &typed = LeadingNumber(in.Ly) <= LeadingNumber(in.Lx) ? in.Ly : in.Lx;
-    ShorterSide side;
-    side.text = FormatFixed(*ParseNumber(typed), 3);
-    side.value = *ParseNumber(side.text);
-    return side;
+    return RoundedFixed(*ParseNumber(typed), 3);
 }
 
 QString LargestWallField(const WallInputs &in)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/numberformat.h"
 #include "report/textlines.h"
 #include "wall/wallinputs.h"
 #include "wall/wallpressures.h"
@@ -13,12 +14,7 @@ void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressure
 
 // The shorter side for types B and C: the typed Ly when it reads as no longer than Lx, else the
 // typed Lx, with three decimals; the moments use the rounded length.
-struct ShorterSide
-{
-    QString text;
-    double value;
-};
-ShorterSide ShorterSideOf(const WallInputs &in);
+RoundedText ShorterSideOf(const WallInputs &in);
 
 // The field that most likely overflowed a result: the one of largest magnitude.
 QString LargestWallField(const WallInputs &in);

@@ -39,7 +39,7 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
     const WallPressures p = ComputeWallPressures(v);
     const CoefficientSet rec = *LookupUniformB(in.Lx, in.Ly);
     const CoefficientSet trigon = *LookupTriangularB(in.Lx, in.Ly);
-    const ShorterSide lmin = ShorterSideOf(in);
+    const RoundedText lmin = ShorterSideOf(in);
     const double l = lmin.value;
 
     const float d = float(p.Pb - double(p.Pa));
@@ -48,24 +48,21 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
     const double s3 = v.hw * 10 * l * l;
     std::array<double, kMoments> uniform{}, triangular{}, water{};
     bool finite = AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, d, l * l, s1, s2, s3, 10 * v.hw});
-    std::array<QString, kMoments> sumText;
-    std::array<double, kMoments> sum{};
+    std::array<RoundedText, kMoments> sum;
     for (size_t i = 0; i < kMoments; ++i) {
         uniform[i] = rec.at[i].value * p.Pa * l * l;
         triangular[i] = trigon.at[i].value * d * l * l;
         water[i] = trigon.at[i].value * v.hw * 10 * l * l;
         const double superposed = rec.at[i].value * p.Pa * l * l + trigon.at[i].value * d * l * l;
         finite = finite && AllFinite({uniform[i], triangular[i], water[i], superposed});
-        if (finite) {
-            // The superposed moments are handed on as their three-decimal texts.
-            sumText[i] = FormatFixed(superposed, 3);
-            sum[i] = *ParseNumber(sumText[i]);
-        }
+        if (finite) // the superposed moments are handed on as their three-decimal texts
+            sum[i] = RoundedFixed(superposed, 3);
     }
     // Poisson's ratio 1/6 for the span moments; the support moments stay as they are.
     const std::array<double, 4> converted = {
-        PoissonConverted(sum[Mx], sum[My]), PoissonConverted(sum[My], sum[Mx]),
-        PoissonConverted(sum[Mxmax], sum[Mymax]), PoissonConverted(sum[Mymax], sum[Mxmax])};
+        PoissonConverted(sum[Mx].value, sum[My].value), PoissonConverted(sum[My].value, sum[Mx].value),
+        PoissonConverted(sum[Mxmax].value, sum[Mymax].value),
+        PoissonConverted(sum[Mymax].value, sum[Mxmax].value)};
     if (!finite || !AllFinite({converted[0], converted[1], converted[2], converted[3]}))
         return CalcOutcome::Refused(OverflowError(LargestWallField(in)));
 
@@ -100,12 +97,12 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
                     FormatFixed(triangular[i], 3), u"KN-m");
     report.line(u"迭加后：");
     for (size_t i = 0; i < kMoments; ++i)
-        report.line(kSumLabels[i], sumText[i], u"KN-m");
+        report.line(kSumLabels[i], sum[i].text, u"KN-m");
     report.line(u"当μ＝1/6时，根据公式可得：")
-        .line(u"MDx'=", sumText[Mx], u"+", u"1/6×MDy=", mxConverted, u"KN-m")
-        .line(u"MDy'=", sumText[My], u"+", u"1/6×MDx=", myConverted, u"KN-m")
-        .line(u"MGxmax'=", sumText[Mxmax], u"+", u"1/6×MGymax=", mxmaxConverted, u"KN-m")
-        .line(u"MGymax'=", sumText[Mymax], u"+", u"1/6×MGxmax=", mymaxConverted, u"KN-m");
+        .line(u"MDx'=", sum[Mx].text, u"+", u"1/6×MDy=", mxConverted, u"KN-m")
+        .line(u"MDy'=", sum[My].text, u"+", u"1/6×MDx=", myConverted, u"KN-m")
+        .line(u"MGxmax'=", sum[Mxmax].text, u"+", u"1/6×MGymax=", mxmaxConverted, u"KN-m")
+        .line(u"MGymax'=", sum[Mymax].text, u"+", u"1/6×MGxmax=", mymaxConverted, u"KN-m");
     report.line()
         .line(u"池内壁水压计算：")
         .line(u"水池水位高度：", in.Hw, u"m")
@@ -119,8 +116,8 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
         .line(u"Pb=", FormatFixed(p.Pb, 2), u"KN/m2")
         .line(u"Mx=", mxConverted, u"KN-m")
         .line(u"My=", myConverted, u"KN-m")
-        .line(u"M0x=", sumText[M0x], u"KN-m")
-        .line(u"M0y=", sumText[M0y], u"KN-m")
+        .line(u"M0x=", sum[M0x].text, u"KN-m")
+        .line(u"M0y=", sum[M0y].text, u"KN-m")
         .line(u"Mxmax=", mxmaxConverted, u"KN-m")
         .line(u"Mymax=", mymaxConverted, u"KN-m")
         .line(u"壁板在水压力作用下：");

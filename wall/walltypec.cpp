@@ -56,7 +56,7 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
     const WallPressures p = ComputeWallPressures(v);
     const CoefficientSet rec = *LookupUniformC(in.Lx, in.Ly);
     const CoefficientSet trigon = *LookupTriangularC(in.Lx, in.Ly);
-    const ShorterSide lmin = ShorterSideOf(in);
+    const RoundedText lmin = ShorterSideOf(in);
     const double l = lmin.value;
 
     const float d = float(p.Pb - double(p.Pa));
@@ -77,19 +77,16 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
         water[j] = trigon.at[j].value * v.hw * 10 * l * l;
         finite = finite && AllFinite({triangular[j], water[j]});
     }
-    std::array<QString, kSums.size()> sumText;
-    std::array<double, kSums.size()> sum{};
+    std::array<RoundedText, kSums.size()> sum;
     for (size_t k = 0; finite && k < kSums.size(); ++k) {
         const double superposed = uniform[size_t(kSums[k].uniform)]
                                   + triangular[size_t(kSums[k].triangular)];
         finite = AllFinite({superposed});
-        if (finite) {
-            sumText[k] = FormatFixed(superposed, 3);
-            sum[k] = *ParseNumber(sumText[k]);
-        }
+        if (finite) // handed on as their three-decimal texts
+            sum[k] = RoundedFixed(superposed, 3);
     }
-    const double mxConverted = PoissonConverted(sum[S_Mx], sum[S_My]);
-    const double myConverted = PoissonConverted(sum[S_My], sum[S_Mx]);
+    const double mxConverted = PoissonConverted(sum[S_Mx].value, sum[S_My].value);
+    const double myConverted = PoissonConverted(sum[S_My].value, sum[S_Mx].value);
     if (!finite || !AllFinite({mxConverted, myConverted}))
         return CalcOutcome::Refused(OverflowError(LargestWallField(in)));
 
@@ -128,10 +125,10 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
     report.line(u"迭加后：");
     for (size_t k = 0; k < kSums.size(); ++k)
         report.line(kSums[k].label, uniformText[size_t(kSums[k].uniform)], u"+",
-                    triangularText[size_t(kSums[k].triangular)], u"=", sumText[k], u"KN-m");
+                    triangularText[size_t(kSums[k].triangular)], u"=", sum[k].text, u"KN-m");
     report.line(u"当μ＝1/6时，根据公式可得：")
-        .line(u"MDx'=", sumText[S_Mx], u"+", u"1/6×MDy=", mxConvertedText, u"KN-m")
-        .line(u"MDy'=", sumText[S_My], u"+", u"1/6×MDx=", myConvertedText, u"KN-m");
+        .line(u"MDx'=", sum[S_Mx].text, u"+", u"1/6×MDy=", mxConvertedText, u"KN-m")
+        .line(u"MDy'=", sum[S_My].text, u"+", u"1/6×MDx=", myConvertedText, u"KN-m");
     report.line()
         .line(u"池内壁水压计算：")
         .line(u"水池水位高度：", in.Hw, u"m")
@@ -145,9 +142,9 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
         .line(u"Pb=", FormatFixed(p.Pb, 2), u"KN/m2")
         .line(u"Mx=", mxConvertedText, u"KN-m")
         .line(u"My=", myConvertedText, u"KN-m")
-        .line(u"M0x=", sumText[S_M0x], u"KN-m")
-        .line(u"M0y1=", sumText[S_M0yTop], u"KN-m")
-        .line(u"M0y2=", sumText[S_M0yBottom], u"KN-m")
+        .line(u"M0x=", sum[S_M0x].text, u"KN-m")
+        .line(u"M0y1=", sum[S_M0yTop].text, u"KN-m")
+        .line(u"M0y2=", sum[S_M0yBottom].text, u"KN-m")
         .line(u"Mymax=", triangularText[T_Mymax], u"KN-m")
         .line(u"Mxmax=", triangularText[T_Mxmax], u"KN-m")
         .line(u"在水压力作用下，壁板内侧：");

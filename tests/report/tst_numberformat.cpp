@@ -126,7 +126,7 @@ private Q_SLOTS:
     void formattedTextReadsBack_data()
     {
         QTest::addColumn<QString>("locale");
-        for (const char *name : {"zh_CN", "de_DE", "fr_FR", "hi_IN", "ar_EG", "C"})
+        for (const char *name : {"zh_CN", "de_DE", "es_ES", "fr_FR", "hi_IN", "ar_EG", "C"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -136,12 +136,26 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(locale));
         for (double v : {0.0, -0.03450, 6.6, 1779.1666, -1234567.8912, 98765432.123, 1e17}) {
             for (int decimals : {0, 2, 3, 5}) {
-                const std::optional<double> back = ParseNumber(FormatFixed(v, decimals));
-                QVERIFY2(back, qPrintable(FormatFixed(v, decimals)));
+                const RoundedText rounded = RoundedFixed(v, decimals);
+                const std::optional<double> back = ParseNumber(rounded.text);
+                QVERIFY2(back, qPrintable(rounded.text));
+                QCOMPARE(*back, rounded.value);
                 QVERIFY(std::abs(*back - v) <= 0.5 * std::pow(10.0, -decimals) + std::abs(v) * 1e-15);
             }
             QVERIFY(ParseNumber(FormatGeneral(v)));
         }
+    }
+
+    // The integer part is grouped exactly as QLocale groups integers, in every locale.
+    void groupingFollowsTheLocale_data() { formattedTextReadsBack_data(); }
+
+    void groupingFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const QLocale l(locale);
+        for (qlonglong v = 1; v < 100000000000000LL; v = v * 7 + 3)
+            QCOMPARE(FormatFixed(double(v), 0), l.toString(v));
     }
 
     void leadingNumber_data()
