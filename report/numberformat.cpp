@@ -1,6 +1,7 @@
 #include "report/numberformat.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,19 @@
 #include <string>
 
 namespace {
+
+// Texts are put together on the stack and copied into a QString once.
+using TextBuffer = QVarLengthArray<char16_t, 128>;
+
+void Append(TextBuffer &out, const QString &text)
+{
+    out.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+}
+
+QString ToQString(const TextBuffer &buffer)
+{
+    return QString(reinterpret_cast<const QChar *>(buffer.constData()), buffer.size());
+}
 
 // The symbols of the default locale, refreshed whenever the default changes. Qt does not publish
 // its grouping rules, so they are read off numbers that Qt formats.
@@ -60,15 +74,15 @@ struct LocaleSymbols
         }
     }
 
-    QChar digit(char ascii) const { return QChar(char16_t(zeroDigit + (ascii - '0'))); }
+    char16_t digit(char ascii) const { return char16_t(zeroDigit + (ascii - '0')); }
 
-    void appendDigits(QString &out, const std::string &digits) const
+    void appendDigits(TextBuffer &out, const std::string &digits) const
     {
         for (char c : digits)
             out.append(digit(c));
     }
 
-    void appendGrouped(QString &out, const std::string &digits) const
+    void appendGrouped(TextBuffer &out, const std::string &digits) const
     {
         const int n = int(digits.size());
         for (int i = 0; i < n; ++i) {
@@ -77,7 +91,7 @@ struct LocaleSymbols
             if (firstGroup > 0 && rest > 0 && i + 1 >= fewestTopDigits
                 && (rest == firstGroup
                     || (rest > firstGroup && (rest - firstGroup) % higherGroup == 0)))
-                out.append(groupSeparator);
+                Append(out, groupSeparator);
         }
     }
 };
@@ -167,36 +181,55 @@ FixedDigits RoundToFixed(double value, int decimals)
     return f;
 }
 
+QString Localised(const FixedDigits &f)
+{
+    const LocaleSymbols &s = CurrentSymbols();
+    TextBuffer out;
+    if (f.negative)
+        Append(out, s.minus);
+    s.appendGrouped(out, f.integer);
+    if (!f.fraction.empty()) {
+        Append(out, s.decimalPoint);
+        s.appendDigits(out, f.fraction);
+    }
+    return ToQString(out);
+}
+
 QString General(double value, int significant)
 {
     Q_ASSERT(std::isfinite(value));
     const LocaleSymbols &s = CurrentSymbols();
     if (value == 0)
-        return QString(s.digit('0'));
+        return QString(QChar(s.digit('0')));
     Decimal d = ToDecimal(value, significant);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
-    QString out = d.negative ? s.minus : QString();
+    TextBuffer out;
+    if (d.negative)
+        Append(out, s.minus);
     if (d.exponent < -4 || d.exponent >= significant) {
         out.append(s.digit(d.digits.front()));
         if (d.digits.size() > 1) {
-            out.append(s.decimalPoint);
+            Append(out, s.decimalPoint);
             s.appendDigits(out, d.digits.substr(1));
         }
-        const int e = std::abs(d.exponent);
-        out.append(d.exponent < 0 ? u"E-" : u"E+");
-        s.appendDigits(out, (e < 10 ? "0" : "") + std::to_string(e));
-        return out;
+        out.append(u'E');
+        out.append(d.exponent < 0 ? u'-' : u'+');
+        std::string exponent = std::to_string(std::abs(d.exponent));
+        if (exponent.size() < 2)
+            exponent.insert(exponent.begin(), '0');
+        s.appendDigits(out, exponent);
+        return ToQString(out);
     }
     std::string integer;
     std::string fraction;
     LayOut(d, std::min(0, d.exponent - int(d.digits.size()) + 1), integer, fraction);
     s.appendDigits(out, integer);
     if (!fraction.empty()) {
-        out.append(s.decimalPoint);
+        Append(out, s.decimalPoint);
         s.appendDigits(out, fraction);
     }
-    return out;
+    return ToQString(out);
 }
 
 // A sign, digits and at most one point: read directly, as QLocale would read it.
@@ -252,29 +285,20 @@ std::optional<double> ParseNumber(QStringView text)
     return value;
 }
 
+QString FormatFixed(double value, int decimals)
+{
+    return Localised(RoundToFixed(value, decimals));
+}
+
 RoundedText RoundedFixed(double value, int decimals)
 {
     const FixedDigits f = RoundToFixed(value, decimals);
-    const LocaleSymbols &s = CurrentSymbols();
-    RoundedText rounded;
-    QString &out = rounded.text;
-    if (f.negative)
-        out.append(s.minus);
-    s.appendGrouped(out, f.integer);
-    if (!f.fraction.empty()) {
-        out.append(s.decimalPoint);
-        s.appendDigits(out, f.fraction);
-    }
-    // The text's value, as reading the text back gives it.
+    RoundedText rounded{Localised(f), 0};
+    // Reading the text back gives the correctly rounded double of its decimal digits.
     const std::string plain =
         (f.negative ? "-" : "") + f.integer + (f.fraction.empty() ? "" : "." + f.fraction);
     std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value);
     return rounded;
-}
-
-QString FormatFixed(double value, int decimals)
-{
-    return RoundedFixed(value, decimals).text;
 }
 
 QString FormatGeneral(double value)

@@ -5,24 +5,33 @@
 
 namespace {
 
-struct TypeTables
+// The range the main window checks before a calculation: the side ratio it tests, and the two
+// tables the type reads.
+struct TypeRange
 {
+    SideRatioKind tested;
+    double low;
+    double high;
     const CoefficientTable *uniform;
     const CoefficientTable *triangular;
-    const char16_t *rangeMessage;
+    const char16_t *message;
 };
 
-TypeTables TablesOf(BoundaryType type)
+TypeRange RangeOf(BoundaryType type)
 {
     switch (type) {
     case BoundaryType::A:
-        return {&kUniformA, &kTriangularA, u"您所选择的板的类型(Ly/Lx)应在0.30→2.00范围内，请重新输入！"};
+        return {SideRatioKind::LyOverLx, 0.30, 2.00, &kUniformA, &kTriangularA,
+                u"您所选择的板的类型(Ly/Lx)应在0.30→2.00范围内，请重新输入！"};
     case BoundaryType::B:
-        return {&kUniformB, &kTriangularB, u"您所选择的板的类型(Ly/Lx)应在0.50→2.00范围内，请重新输入！"};
+        return {SideRatioKind::LyOverLx, 0.50, 2.00, &kUniformB, &kTriangularB,
+                u"您所选择的板的类型(Ly/Lx)应在0.50→2.00范围内，请重新输入！"};
     case BoundaryType::C:
         break;
     }
-    return {&kUniformC, &kTriangularC, u"您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！"};
+    // Type C tests Lx/Ly, the key of its uniform table, although the message names Ly/Lx.
+    return {SideRatioKind::LxOverLy, 0.50, 1.00, &kUniformC, &kTriangularC,
+            u"您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！"};
 }
 
 } // namespace
@@ -32,13 +41,17 @@ std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
     // Spans that are not numbers are left to the validation of the calculation.
     if (!ParseNumber(in.Lx) || !ParseNumber(in.Ly))
         return std::nullopt;
-    // A panel is in range when both of its tables have rows for it; for type A that is
-    // 0.30 ≤ Ly/Lx ≤ 2.00, for type C 0.50 ≤ Lx/Ly ≤ 1.00 with Ly/Lx at most 2.00.
-    const TypeTables tables = TablesOf(type);
-    if (ReadCoefficients(*tables.uniform, in.Lx, in.Ly)
-        && ReadCoefficients(*tables.triangular, in.Lx, in.Ly))
+    const TypeRange range = RangeOf(type);
+    const std::optional<float> ratio = range.tested == SideRatioKind::LyOverLx
+                                           ? SideRatio(in.Ly, in.Lx)
+                                           : SideRatio(in.Lx, in.Ly);
+    // Both tables must have rows for the panel too: for type C, Lx/Ly can round into its range
+    // while Ly/Lx rounds out of the triangular table.
+    if (ratio && *ratio >= range.low && *ratio <= range.high
+        && ReadCoefficients(*range.uniform, in.Lx, in.Ly)
+        && ReadCoefficients(*range.triangular, in.Lx, in.Ly))
         return std::nullopt;
-    return RangeError(QString::fromUtf16(tables.rangeMessage));
+    return RangeError(QString::fromUtf16(range.message));
 }
 
 CalcOutcome CalculateWall(BoundaryType type, const WallInputs &in)
