@@ -1,5 +1,8 @@
 #include "cli/subcommand.h"
 
+#include "bottom/bottomcalc.h"
+#include "crack/crackcalc.h"
+#include "flotation/flotationcalc.h"
 #include "wall/wallcalc.h"
 
 using namespace Qt::StringLiterals;
@@ -28,6 +31,22 @@ const QList<CalcSubcommand> &CalcSubcommands()
          }(),
          [](const FieldTexts &texts) {
              return CalculateWall(TypeFrom(texts), InputsFrom(WallFields(), texts));
+         }},
+        {u"bottom"_s,
+         u"bottom slab fixed on four edges under a uniform load q; spans Lx (--La) and Ly (--Lb) "
+         "with 0.5 <= Lx/Ly <= 1"_s,
+         ReportSection::Bottom, HelpOf(BottomFields()),
+         [](const FieldTexts &texts) { return CalcBottomSlab(InputsFrom(BottomFields(), texts)); }},
+        {u"crack"_s,
+         u"crack width of a one-metre slab strip against 0.2 mm; --Com_Con C20..C65, --Com_rein "
+         "HPB235|HRB335|HRB400, --D_steel a diameter or a pair such as 6/8"_s,
+         ReportSection::Crack, HelpOf(CrackFields()),
+         [](const FieldTexts &texts) { return CalcCrackWidth(InputsFrom(CrackFields(), texts)); }},
+        {u"flotation"_s,
+         u"safety of the tank against buoyancy: Kf = (G1+...+G5) / (10 A H) against 1.05"_s,
+         ReportSection::Flotation, HelpOf(FlotationFields()),
+         [](const FieldTexts &texts) {
+             return CalcFlotation(InputsFrom(FlotationFields(), texts));
          }},
     };
     return subcommands;

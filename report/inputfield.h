@@ -1,7 +1,10 @@
 #pragma once
 
+#include "report/numberformat.h"
+
 #include <QString>
 
+#include <cmath>
 #include <span>
 
 // One input of a calculation as its window shows it: the control's object name, the symbol and
@@ -19,3 +22,20 @@ struct InputField
 
 template <class Inputs>
 using InputFields = std::span<const InputField<Inputs>>;
+
+// The field whose number is of largest magnitude, the first in the table on a tie: the input
+// that most likely made a result overflow. Texts that are not numbers take no part.
+template <class Inputs>
+QString LargestField(InputFields<Inputs> fields, const Inputs &inputs)
+{
+    QString largest;
+    double magnitude = -1;
+    for (const InputField<Inputs> &field : fields) {
+        const std::optional<double> value = ParseNumber(inputs.*field.text);
+        if (value && std::abs(*value) > magnitude) {
+            magnitude = std::abs(*value);
+            largest = QString::fromUtf16(field.name);
+        }
+    }
+    return largest;
+}

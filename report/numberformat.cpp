@@ -297,7 +297,9 @@ RoundedText RoundedFixed(double value, int decimals)
     // Reading the text back gives the correctly rounded double of its decimal digits.
     const std::string plain =
         (f.negative ? "-" : "") + f.integer + (f.fraction.empty() ? "" : "." + f.fraction);
-    std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value);
+    if (std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value).ec
+        == std::errc::result_out_of_range) // rounded past the largest double
+        rounded.value = f.negative ? -HUGE_VAL : HUGE_VAL;
     return rounded;
 }
 

@@ -26,7 +26,7 @@ QString FormatGeneral(double value);
 QString FormatGeneral(float value);
 
 // FormatFixed's text and the number that reading it back gives: rounded values are handed on to
-// later products as their texts.
+// later products as their texts. A text rounded past the largest double gives an infinite value.
 struct RoundedText
 {
     QString text;

@@ -2,8 +2,6 @@
 
 #include "report/numberformat.h"
 
-#include <cmath>
-
 void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p,
                      float lRatio, QStringView waterLabel, QStringView bottomLabel)
 {
@@ -29,22 +27,11 @@ void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressure
 
 RoundedText ShorterSideOf(const WallInputs &in)
 {
-    const QString &typed = LeadingNumber(in.Ly) <= LeadingNumber(in.Lx) ? in.Ly : in.Lx;
-    return RoundedFixed(*ParseNumber(typed), 3);
-}
-
-QString LargestWallField(const WallInputs &in)
-{
-    QString largest;
-    double magnitude = -1;
-    for (const InputField<WallInputs> &field : WallFields()) {
-        const double v = std::abs(*ParseNumber(in.*field.text));
-        if (v > magnitude) {
-            magnitude = v;
-            largest = QString::fromUtf16(field.name);
-        }
-    }
-    return largest;
+    // Compared as the locale reads them: leading numbers would take Ly "6,5" for shorter than
+    // Lx "6,4" where the decimal point is a comma.
+    const double lx = *ParseNumber(in.Lx);
+    const double ly = *ParseNumber(in.Ly);
+    return RoundedFixed(ly <= lx ? ly : lx, 3);
 }
 
 double PoissonConverted(double own, double other)

@@ -12,12 +12,9 @@
 void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p,
                      float lRatio, QStringView waterLabel, QStringView bottomLabel);
 
-// The shorter side for types B and C: the typed Ly when it reads as no longer than Lx, else the
-// typed Lx, with three decimals; the moments use the rounded length.
+// The shorter side for types B and C with three decimals (Ly on a tie); the moments use the
+// rounded length.
 RoundedText ShorterSideOf(const WallInputs &in);
-
-// The field that most likely overflowed a result: the one of largest magnitude.
-QString LargestWallField(const WallInputs &in);
 
 // MDx' = MDx + 1/6 × MDy, from the three-decimal texts of the superposed moments.
 double PoissonConverted(double own, double other);

@@ -57,7 +57,7 @@ CalcOutcome CalcWallTypeA(const WallInputs &in)
         finite = finite && AllFinite({uniform[i], triangular[i], earth[i], water[i]});
     }
     if (!finite)
-        return CalcOutcome::Refused(OverflowError(LargestWallField(in)));
+        return CalcOutcome::Refused(OverflowError(LargestField(WallFields(), in)));
 
     const QString aText = FormatFixed(a, 2);
     const QString bText = FormatFixed(b, 2);

@@ -64,7 +64,7 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
         PoissonConverted(sum[Mxmax].value, sum[Mymax].value),
         PoissonConverted(sum[Mymax].value, sum[Mxmax].value)};
     if (!finite || !AllFinite({converted[0], converted[1], converted[2], converted[3]}))
-        return CalcOutcome::Refused(OverflowError(LargestWallField(in)));
+        return CalcOutcome::Refused(OverflowError(LargestField(WallFields(), in)));
 
     const QString mxConverted = FormatFixed(converted[0], 3);
     const QString myConverted = FormatFixed(converted[1], 3);

@@ -88,7 +88,7 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
     const double mxConverted = PoissonConverted(sum[S_Mx].value, sum[S_My].value);
     const double myConverted = PoissonConverted(sum[S_My].value, sum[S_Mx].value);
     if (!finite || !AllFinite({mxConverted, myConverted}))
-        return CalcOutcome::Refused(OverflowError(LargestWallField(in)));
+        return CalcOutcome::Refused(OverflowError(LargestField(WallFields(), in)));
 
     const QString mxConvertedText = FormatFixed(mxConverted, 3);
     const QString myConvertedText = FormatFixed(myConverted, 3);

@@ -1,0 +1,135 @@
+#include "flotation/flotationcalc.h"
+
+#include "report/numberformat.h"
+#include "report/textlines.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The fields in the window's order, which is also the order of the checks.
+constexpr InputField<FlotationInputs> kFields[] = {
+    {u"Areas", u"A", u"m2", u"底板面积", &FlotationInputs::Areas},
+    {u"Gb1", u"G1", u"KN", u"底板重", &FlotationInputs::Gb1},
+    {u"GB2", u"G2", u"KN", u"顶板重", &FlotationInputs::GB2},
+    {u"Gb3", u"G3", u"KN", u"壁板重", &FlotationInputs::Gb3},
+    {u"Gb4", u"G4", u"KN", u"设备总重", &FlotationInputs::Gb4},
+    {u"Gb5", u"G5", u"KN", u"其余杂项", &FlotationInputs::Gb5},
+    {u"H", u"H", u"m", u"水位距底板底面高度", &FlotationInputs::H},
+};
+
+constexpr std::array<const char16_t *, std::size(kFields)> kNotNumber = {
+    u"底板面积应为数字,请检查输入是否有误！",
+    u"底板重应为数字,请检查输入是否有误！",
+    u"顶板重应为数字,请检查输入是否有误！",
+    u"壁板重应为数字,请检查输入是否有误！",
+    u"设备总重应为数字,请检查输入是否有误！",
+    u"其余杂项总重应为数字,请检查输入是否有误！",
+    u"水位距底板底面高度应为数字,请检查输入是否有误！",
+};
+
+// A zero area or height leaves no buoyancy to compare with.
+constexpr char16_t kZeroArea[] = u"底板面积不能为零,请检查输入是否有误！";
+constexpr char16_t kZeroHeight[] = u"水位距底板底面高度不能为零,请检查输入是否有误！";
+
+constexpr float kLimit = 1.05f;
+constexpr char16_t kSafe[] = u"∨∨∨∨抗浮安全系数满足抗浮要求！";
+constexpr char16_t kUnsafe[] = u"××××抗浮安全系数不满足抗浮要求！";
+
+// Every quantity of the check is single precision, its arithmetic included.
+struct Flotation
+{
+    float A, G1, G2, G3, G4, G5, H;
+    float F;      // buoyancy, kN
+    float weight; // ΣG, kN
+    float Kf;
+};
+
+float Single(const QString &text)
+{
+    return float(*ParseNumber(text));
+}
+
+std::optional<Message> FirstInputError(const FlotationInputs &in)
+{
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        if (!ParseNumber(in.*kFields[i].text))
+            return InputError(QString::fromUtf16(kFields[i].name),
+                              QString::fromUtf16(kNotNumber[i]));
+    }
+    return std::nullopt;
+}
+
+// Display and report differ only in their labels: the report spells the units and γw with
+// tokens.
+struct Labels
+{
+    const char16_t *area;
+    const char16_t *water;
+    const char16_t *buoyancy;
+};
+
+constexpr Labels kDisplayLabels{u"m2", u"水的重度γw=10KN/m3", u"浮力：F=A×H×γw＝"};
+constexpr Labels kReportLabels{u"mU2", u"水的重度γDw=10KN/mU3", u"浮力：F=A×H×γDw＝"};
+
+QString FlotationText(const FlotationInputs &in, const Flotation &f, const Labels &labels)
+{
+    // Kf is compared unrounded, though it is shown with three decimals.
+    const char16_t *comparison = f.Kf > kLimit ? u">1.05" : f.Kf == kLimit ? u"=1.05" : u"<1.05";
+    const QString weight = FormatGeneral(f.weight);
+    const QString buoyancy = FormatGeneral(f.F);
+    TextLines text;
+    text.line(u"☆抗浮验算计算结果☆")
+        .line(u"底板面积A＝", FormatGeneral(f.A), labels.area, u"；", u"地下水位距底板地面的距离H=",
+              FormatGeneral(f.H), u"m")
+        .line(u"底板重G1=", FormatGeneral(f.G1), u"KN；", u"顶板重G2=", FormatGeneral(f.G2),
+              u"KN；", u"壁板重G3=", FormatGeneral(f.G3), u"KN；", u"设备总重G4=",
+              FormatGeneral(f.G4), u"KN；", u"其余杂项G5=", FormatGeneral(f.G5), u"KN；")
+        .line(labels.water)
+        .line(labels.buoyancy, FormatGeneral(f.A), u"×", FormatGeneral(f.H), u"×", u"10=", buoyancy,
+              u"KN")
+        .line(u"抗浮力：∑G＝G1+G2+G3+G4+G5=", in.Gb1, u"+", in.GB2, u"+", in.Gb3, u"+", in.Gb4,
+              u"+", in.Gb5, u"=", weight, u"KN")
+        .line(u"抗浮安全系数：Kf= ∑G/F=", weight, u"/", buoyancy, u"=", FormatFixed(f.Kf, 3),
+              comparison)
+        .line(f.Kf >= kLimit ? kSafe : kUnsafe)
+        .line();
+    return text.text();
+}
+
+} // namespace
+
+InputFields<FlotationInputs> FlotationFields()
+{
+    return kFields;
+}
+
+CalcOutcome CalcFlotation(const FlotationInputs &in)
+{
+    if (std::optional<Message> error = FirstInputError(in))
+        return CalcOutcome::Refused(*error);
+    Flotation f{};
+    f.A = Single(in.Areas);
+    f.H = Single(in.H);
+    if (f.A == 0)
+        return CalcOutcome::Refused(
+            InputError(QStringLiteral("Areas"), QString::fromUtf16(kZeroArea)));
+    if (f.H == 0)
+        return CalcOutcome::Refused(
+            InputError(QStringLiteral("H"), QString::fromUtf16(kZeroHeight)));
+    f.G1 = Single(in.Gb1);
+    f.G2 = Single(in.GB2);
+    f.G3 = Single(in.Gb3);
+    f.G4 = Single(in.Gb4);
+    f.G5 = Single(in.Gb5);
+    f.F = (f.H * f.A) * 10.0f;
+    f.weight = f.G1 + f.G2 + f.G3 + f.G4 + f.G5;
+    f.Kf = f.weight / f.F;
+    if (!AllFinite({f.A, f.G1, f.G2, f.G3, f.G4, f.G5, f.H, f.F, f.weight, f.Kf}))
+        return CalcOutcome::Refused(OverflowError(LargestField(FlotationFields(), in)));
+    return {{},
+            ResultBox(FlotationText(in, f, kDisplayLabels), MessageIcon::Question),
+            FlotationText(in, f, kReportLabels)};
+}

@@ -1,0 +1,150 @@
+#include <QLocale>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// marlowen-calc under the locale the program is made for, whatever the test machine uses.
+Run RunCalc(const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"LC_ALL"_s);
+    env.remove(u"LC_NUMERIC"_s);
+    env.insert(u"LANG"_s, u"zh_CN.UTF-8"_s);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(MARLOWEN_CALC), args);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+
+    void runs_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("outParts"); // each must occur in standard output
+        QTest::addColumn<QString>("outEnd");       // standard output must end with this
+        QTest::addColumn<QString>("err");          // the whole of standard error
+
+        QTest::newRow("bottom defaults")
+            << QStringList{u"bottom"_s} << 0
+            << QStringList{u"底板计算结果\r\n底板的计算类型为四边固支\r\n"_s,
+                           u"\r\nMDx=0.02298×50×9×9=93.069KN-M\r\n"_s,
+                           u"\r\nMDx=(93.069+65.529/6)=103.991KN-M\r\n"_s,
+                           u"\r\nMDy=(65.529+93.069/6)=81.041KN-M\r\n"_s}
+            << u"MU0Dy=-220.523KN-M\r\n\r\n\r\n"_s << QString();
+        QTest::newRow("bottom display")
+            << QStringList{u"bottom"_s, u"--show"_s, u"display"_s} << 0
+            << QStringList{u"\r\nLx/Ly=0.882\r\n"_s, u"\r\nMx=(93.069+65.529/6)=103.991KN-M\r\n"_s}
+            << u"\r\nM0y=-220.523KN-M"_s << QString();
+        QTest::newRow("crack defaults")
+            << QStringList{u"crack"_s} << 0
+            << QStringList{u"☆裂缝宽度验算计算结果☆\r\n"_s,
+                           u"\r\n受拉区主筋为二级钢筋，直径20mm，间距100mm\r\n"_s,
+                           u"\r\nρDte＝As/ADte=3140/275000=0.011    取PDte=0.011\r\n"_s,
+                           u"\r\nWmax=2.1×σDsk(1.9C+0.08dDeq/ρDte)/Es=0.08067mm\r\n"_s}
+            << u"\r\n裂缝宽度满足要求！\r\n\r\n"_s << QString();
+        QTest::newRow("crack display, pair typed with =")
+            << QStringList{u"crack"_s, u"--D_steel=6/8"_s, u"--show=display"_s} << 0
+            << QStringList{u"\r\nρte＝As/Ate=393/275000=0.001    取Pte=0.010\r\n"_s}
+            << u"\r\nWmax大于0.2，裂缝宽度不满足要求！\r\n\r\n"_s << QString();
+        QTest::newRow("flotation defaults")
+            << QStringList{u"flotation"_s} << 0
+            << QStringList{u"☆抗浮验算计算结果☆\r\n底板面积A＝100mU2；"_s,
+                           u"\r\n抗浮安全系数：Kf= ∑G/F=8500/5000=1.700>1.05\r\n"_s}
+            << u"\r\n∨∨∨∨抗浮安全系数满足抗浮要求！\r\n\r\n"_s << QString();
+        QTest::newRow("flotation, negative area typed with =")
+            << QStringList{u"flotation"_s, u"--Areas=-100"_s, u"--show"_s, u"display"_s} << 0
+            << QStringList{u"底板面积A＝-100m2；"_s, u"\r\n浮力：F=A×H×γw＝-100×5×10=-5000KN\r\n"_s,
+                           u"=8500/-5000=-1.700<1.05\r\n"_s}
+            << u"\r\n××××抗浮安全系数不满足抗浮要求！\r\n\r\n"_s << QString();
+        QTest::newRow("empty text refused")
+            << QStringList{u"bottom"_s, u"--La="_s} << 2 << QStringList() << QString()
+            << u"输入错误: Lx的值应为数字,请检查输入是否有误！\n"_s;
+        QTest::newRow("span ratio refused")
+            << QStringList{u"bottom"_s, u"--La"_s, u"10"_s, u"--Lb"_s, u"9"_s} << 2 << QStringList()
+            << QString() << u"超出范围: 板的长宽比超出范围,请按单向板计算，或重新输入！\n"_s;
+        QTest::newRow("spacing refused")
+            << QStringList{u"crack"_s, u"--Distance"_s, u"0"_s} << 2 << QStringList() << QString()
+            << u"输入错误: 钢筋间距应大于零,请检查输入是否有误！\n"_s;
+        QTest::newRow("overflow refused")
+            << QStringList{u"flotation"_s, u"--Gb1=3e38"_s, u"--GB2=3e38"_s} << 2 << QStringList()
+            << QString() << u"输入错误: 输入的数值过大，计算结果溢出,请检查输入是否有误！\n"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"bottom"_s, u"--Lx"_s, u"5"_s} << 2 << QStringList() << QString()
+            << u"marlowen-calc: unknown option --Lx for bottom\nTry 'marlowen-calc --help'.\n"_s;
+        QTest::newRow("help lists the fields with defaults")
+            << QStringList{u"--help"_s} << 0
+            << QStringList{u"\nmarlowen-calc bottom: "_s,
+                           u"  --La"_s,
+                           u"default 9\n"_s,
+                           u"default 10.2\n"_s,
+                           u"线荷载 q (KN/m), default 50\n"_s,
+                           u"\nmarlowen-calc crack: "_s,
+                           u"  --Com_Con"_s,
+                           u"default C30\n"_s,
+                           u"  --Com_rein"_s,
+                           u"default HRB335\n"_s,
+                           u"  --D_steel"_s,
+                           u"  --Distance"_s,
+                           u"\nmarlowen-calc flotation: "_s,
+                           u"  --Areas 底板面积 A (m2), default 100\n"_s,
+                           u"  --GB2   顶板重 G2 (KN), default 2000\n"_s}
+            << QString() << QString();
+    }
+
+    void runs()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, outParts);
+        QFETCH(QString, outEnd);
+        QFETCH(QString, err);
+
+        const Run run = RunCalc(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.err, err);
+        if (exitCode != 0)
+            QCOMPARE(run.out, QString());
+        for (const QString &part : outParts)
+            QVERIFY2(run.out.contains(part), qPrintable(part));
+        QVERIFY2(run.out.endsWith(outEnd), qPrintable(run.out.right(80)));
+    }
+
+    void wallTypeALine27()
+    {
+        const Run run =
+            RunCalc({u"wall"_s, u"--type"_s, u"A"_s, u"--Lx"_s, u"5"_s, u"--Ly"_s, u"5"_s});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split(u"\r\n"_s);
+        QVERIFY(lines.size() > 27);
+        QCOMPARE(lines[26], u"(Pb-Pa)×LDxU2=1,779.17KN-m"_s);
+        QCOMPARE(lines[0], u"☆壁板计算："_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
