@@ -1,6 +1,7 @@
 #include "resources/drawings.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -10,13 +11,41 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
+// The font list that every text of the drawings names. The SVG renderer hands the whole list to
+// the font matching as a single family name, which matches nothing; taught as that name's
+// substitutes, in order, it gives SimSun where installed and a CJK serif elsewhere.
+constexpr QStringView kDrawingFontFamily =
+    u"SimSun, 'Noto Serif CJK SC', 'Noto Sans CJK SC', serif";
+
+void TeachDrawingFont()
+{
+    static const bool taught = [] {
+        QStringList families;
+        for (QStringView name : kDrawingFontFamily.split(u',')) {
+            name = name.trimmed();
+            if (name.size() >= 2 && name.startsWith(u'\'') && name.endsWith(u'\''))
+                name = name.sliced(1, name.size() - 2);
+            families.append(name.toString());
+        }
+        QFont::insertSubstitutions(kDrawingFontFamily.toString(), families);
+        return true;
+    }();
+    Q_UNUSED(taught);
+}
+
 } // namespace
 
 QString DrawingResource(int number)
 {
     if (number < kFirstDrawing || number > kLastDrawing)
         return {};
+    TeachDrawingFont();
     return QStringLiteral(":/drawings/%1.svg").arg(number);
+}
+
+QString AppIconResource()
+{
+    return QStringLiteral(":/icons/marlowen.svg");
 }
 
 QSizeF DrawingSizeMm(int number)
