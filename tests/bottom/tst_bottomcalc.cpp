@@ -152,6 +152,16 @@ private Q_SLOTS:
         QVERIFY(outcome.report.endsWith(u"KN-M\r\n\r\n\r\n"_s));
     }
 
+    // Leading numbers would read both spans as 1 and take Ly; the shorter span is La.
+    void shorterSpanAsTheLocaleReadsIt()
+    {
+        const CalcOutcome outcome = CalcBottomSlab({u"1,000"_s, u"1,200"_s, u"50"_s});
+        QVERIFY(outcome.accepted());
+        const QStringList display = outcome.result.text.split(u"\r\n"_s);
+        QCOMPARE(display[4], u"Min(Lx,Ly)=1000m"_s);
+        QCOMPARE(display[6], u"Mx=0.02543×50×1000×1000=1,271,500.000KN-M"_s);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("La");

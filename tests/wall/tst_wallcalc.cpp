@@ -112,6 +112,10 @@ private Q_SLOTS:
         QTest::newRow("B shorter side is Ly")
             << BoundaryType::B << With({{u"Lx"_s, u"9.8"_s}, {u"Ly"_s, u"6.6"_s}}) << 50
             << u"Min(Lx,Ly)=6.600m；P=50KN/m"_s;
+        // Leading numbers would read both as 1 and take Ly.
+        QTest::newRow("B shorter side as the locale reads it")
+            << BoundaryType::B << With({{u"Lx"_s, u"1,000"_s}, {u"Ly"_s, u"1,200"_s}}) << 50
+            << u"Min(Lx,Ly)=1,000.000m；P=50KN/m"_s;
         QTest::newRow("B side rounded to three decimals")
             << BoundaryType::B << With({{u"Lx"_s, u"6.6666"_s}}) << 50
             << u"Min(Lx,Ly)=6.667m；P=50KN/m"_s;
