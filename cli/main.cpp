@@ -1,3 +1,4 @@
+#include "cli/reportcommand.h"
 #include "cli/subcommand.h"
 
 #include <QByteArray>
@@ -49,7 +50,7 @@ QString Help()
             help += line + u"\n"_s;
         }
     }
-    return help;
+    return help + ReportCommandHelp();
 }
 
 int RunCalculation(const CalcSubcommand &command, const QStringList &args)
@@ -115,6 +116,8 @@ int main(int argc, char **argv)
         Write(stdout, Help());
         return 0;
     }
+    if (name == u"report")
+        return RunReportCommand(argv[0], args, UsageError);
     for (const CalcSubcommand &command : CalcSubcommands()) {
         if (command.name == name)
             return RunCalculation(command, args);

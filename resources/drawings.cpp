@@ -76,6 +76,9 @@ QByteArray DrawingPng(int number, int dotsPerInch)
     const QSize pixels(int(std::lround(mm.width() / kMmPerInch * dotsPerInch)),
                        int(std::lround(mm.height() / kMmPerInch * dotsPerInch)));
     QImage image = RenderDrawing(number, pixels);
+    // Black lines on white: one grey channel makes a third of the data to compress and store.
+    if (image.allGray())
+        image.convertTo(QImage::Format_Grayscale8);
     const int dotsPerMetre = int(std::lround(dotsPerInch / kMmPerInch * 1000));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);

@@ -1,0 +1,51 @@
+#include "bottom/bottomcalc.h"
+#include "crack/crackcalc.h"
+#include "flotation/flotationcalc.h"
+#include "wall/wallcalc.h"
+
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+// Each calculation with the window's defaults, texts included.
+
+namespace {
+
+template <class Run>
+void Calculation(benchmark::State &state, Run run)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+    for (auto _ : state) {
+        CalcOutcome outcome = run();
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+void WallCalculation(benchmark::State &state)
+{
+    const auto type = BoundaryType(state.range(0));
+    Calculation(state, [type] { return CalculateWall(type, WallInputs{}); });
+}
+BENCHMARK(WallCalculation)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void BottomSlab(benchmark::State &state)
+{
+    Calculation(state, [] { return CalcBottomSlab(BottomInputs{}); });
+}
+BENCHMARK(BottomSlab)->Unit(benchmark::kMicrosecond);
+
+void CrackWidth(benchmark::State &state)
+{
+    Calculation(state, [] { return CalcCrackWidth(CrackInputs{}); });
+}
+BENCHMARK(CrackWidth)->Unit(benchmark::kMicrosecond);
+
+void Flotation(benchmark::State &state)
+{
+    Calculation(state, [] { return CalcFlotation(FlotationInputs{}); });
+}
+BENCHMARK(Flotation)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

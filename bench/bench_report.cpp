@@ -1,0 +1,51 @@
+#include "report/reportdocument.h"
+#include "report/reportmarkup.h"
+#include "tests/report/samplesections.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
+
+// The markup of a full report (all four sections and the closing block) into styled runs.
+void MarkupConversion(benchmark::State &state)
+{
+    const QString text = FullStore(BoundaryType::A).joined() + ClosingBlock(kNow);
+    for (auto _ : state) {
+        StyledText styled = ConvertMarkup(text);
+        benchmark::DoNotOptimize(styled);
+    }
+    state.counters["characters"] = double(text.size());
+}
+BENCHMARK(MarkupConversion)->Unit(benchmark::kMicrosecond);
+
+// The whole document of a full report with both drawings, once the drawings are rendered.
+void ReportDocument(benchmark::State &state)
+{
+    const ReportStore store = FullStore(BoundaryType::A);
+    const QByteArray warm = BuildReportDocument(store, BoundaryType::A, kNow);
+    for (auto _ : state) {
+        QByteArray document = BuildReportDocument(store, BoundaryType::A, kNow);
+        benchmark::DoNotOptimize(document);
+    }
+    state.counters["bytes"] = double(warm.size());
+}
+BENCHMARK(ReportDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The drawings are rendered with fonts, which need a QGuiApplication; no screen is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "report/exportreport.h"
+
+#include "report/reportdocument.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// More reports than anyone makes in one second; past it something else is wrong.
+constexpr int kMaxAttempts = 1000;
+
+Message ExportFailure(const QString &text)
+{
+    return {MessageIcon::Error, u"打印计算书失败"_s, text, {}};
+}
+
+Message WriteFailure(const QString &path, const QString &reason)
+{
+    return ExportFailure(u"计算书文件无法写入："_s + QDir::toNativeSeparators(path) + u"\r\n"_s +
+                         reason);
+}
+
+// Gives the file the name `to` unless a file of that name exists, in one step: nothing can come
+// in between and be replaced. File systems without such a rename still make links exclusively.
+bool MoveNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+}
+
+// A hidden file beside the report while it is written; removed unless it became the report.
+class PartFile
+{
+public:
+    explicit PartFile(const QDir &folder)
+        : m_file(folder.filePath(u".计算书-%1.tmp"_s.arg(
+              qulonglong(QRandomGenerator::global()->generate64()), 16, 16, QChar(u'0'))))
+    {}
+    ~PartFile()
+    {
+        if (m_created && !m_kept)
+            m_file.remove();
+    }
+
+    std::optional<QString> write(const QByteArray &bytes)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return m_file.errorString();
+        m_created = true;
+        if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+            return m_file.errorString();
+        if (::fsync(m_file.handle()) != 0)
+            return qt_error_string(errno);
+        m_file.close();
+        return std::nullopt;
+    }
+
+    QString path() const { return m_file.fileName(); }
+    void keep() { m_kept = true; }
+
+private:
+    QFile m_file;
+    bool m_created = false;
+    bool m_kept = false;
+};
+
+// Writes the bytes under the first report name of that time that no file has: complete in a
+// hidden file first, then renamed.
+std::optional<Message> WriteNewFile(const QDir &folder, const QDateTime &now,
+                                    const QByteArray &bytes, QString &path)
+{
+    path = folder.filePath(ReportFileName(now));
+    PartFile part(folder);
+    if (const std::optional<QString> reason = part.write(bytes))
+        return WriteFailure(path, *reason);
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        path = folder.filePath(ReportFileName(now, attempt));
+        if (MoveNoReplace(part.path(), path)) {
+            part.keep();
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            return WriteFailure(path, qt_error_string(errno));
+    }
+    return WriteFailure(path, qt_error_string(EEXIST));
+}
+
+} // namespace
+
+bool OpenWithDesktop(const QUrl &document)
+{
+    return QDesktopServices::openUrl(document);
+}
+
+QString ReportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::tempPath();
+}
+
+QString ReportFileName(const QDateTime &now, int attempt)
+{
+    QString name = u"计算书-"_s + now.toString(u"yyyyMMdd-HHmmss");
+    if (attempt > 1)
+        name += u'-' + QString::number(attempt);
+    return name + u".docx"_s;
+}
+
+std::optional<Message> PrintGate(const ReportStore &store)
+{
+    if (store.lastCalc() != 0)
+        return std::nullopt;
+    return Message{MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
+}
+
+std::optional<Message> ExportReport(const ReportStore &store, BoundaryType type,
+                                    const QString &folder, const QDateTime &now,
+                                    const DocumentOpener &open)
+{
+    if (std::optional<Message> refused = PrintGate(store))
+        return refused;
+    const QByteArray document = BuildReportDocument(store, type, now);
+    QString path = QDir(folder).filePath(ReportFileName(now));
+    if (document.isEmpty())
+        return WriteFailure(path, qt_error_string(ENOMEM));
+    if (std::optional<Message> failure = WriteNewFile(QDir(folder), now, document, path))
+        return failure;
+    if (!open(QUrl::fromLocalFile(path)))
+        return ExportFailure(u"请确认您是否安装了Word！否则将无法打印计算书！"_s);
+    return std::nullopt;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Report sections of the four calculations for their window defaults, and a store holding all
+// four.
+
+#include "bottom/bottomcalc.h"
+#include "crack/crackcalc.h"
+#include "flotation/flotationcalc.h"
+#include "report/reportstore.h"
+#include "wall/wallcalc.h"
+
+inline QString BottomSample()
+{
+    return CalcBottomSlab(BottomInputs{}).report;
+}
+
+inline QString CrackSample()
+{
+    return CalcCrackWidth(CrackInputs{}).report;
+}
+
+inline QString FlotationSample()
+{
+    return CalcFlotation(FlotationInputs{}).report;
+}
+
+inline QString WallSample(BoundaryType type)
+{
+    return CalculateWall(type, WallInputs{}).report;
+}
+
+// A store as after all four calculations, run in an order other than the report's.
+inline ReportStore FullStore(BoundaryType wallType)
+{
+    ReportStore store;
+    store.store(ReportSection::Flotation, FlotationSample());
+    store.store(ReportSection::Crack, CrackSample());
+    store.store(ReportSection::Wall, WallSample(wallType));
+    store.store(ReportSection::Bottom, BottomSample());
+    return store;
+}

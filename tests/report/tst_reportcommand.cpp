@@ -1,0 +1,288 @@
+#include "cli/subcommand.h"
+#include "report/reportmarkup.h"
+#include "tests/report/docxpackage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// marlowen-calc report under the locale the program is made for, with a runtime folder so that
+// the GUI library does not complain about its absence.
+Run RunReport(const QStringList &args, const QString &runtimeDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"LC_ALL"_s);
+    env.remove(u"LC_NUMERIC"_s);
+    env.insert(u"LANG"_s, u"zh_CN.UTF-8"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(MARLOWEN_CALC), QStringList{u"report"_s} + args);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+const CalcSubcommand &Command(const QString &name)
+{
+    for (const CalcSubcommand &command : CalcSubcommands()) {
+        if (command.name == name)
+            return command;
+    }
+    qFatal("no calculation %s", qPrintable(name));
+}
+
+// The report text that the calculations of a case give when run here.
+QString ReportOf(const QJsonObject &calculations)
+{
+    ReportStore store;
+    for (auto it = calculations.begin(); it != calculations.end(); ++it) {
+        const CalcSubcommand &command = Command(it.key());
+        FieldTexts texts;
+        const QJsonObject fields = it.value().toObject();
+        for (auto f = fields.begin(); f != fields.end(); ++f)
+            texts.insert(f.key(), f.value().toString());
+        store.store(command.section, command.run(texts).report);
+    }
+    return store.joined();
+}
+
+QString ParagraphText(const StyledText &styled, qsizetype index)
+{
+    QString text;
+    for (const StyledRun &run : styled.paragraph(index))
+        text += run.text;
+    return text;
+}
+
+} // namespace
+
+class TestReportCommand : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &content)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return {};
+        return file.fileName();
+    }
+
+    QString runtimeDir() const { return m_dir.filePath(u"runtime"_s); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir(m_dir.path()).mkdir(u"runtime"_s));
+        QVERIFY(QFile::setPermissions(runtimeDir(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    void writesTheReportOfEveryCalculation_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("edgeDrawing");
+
+        QTest::newRow("all four, boundary type chosen later")
+            << QByteArray(
+                   R"({"flotation": {"H": "4.5"}, "crack": {"M": "180", "Com_rein": "HPB235"},
+                 "bottom": {"La": "6", "Lb": "10"}, "wall": {"type": "B", "Lx": "7.2"},
+                 "boundaryType": 3})")
+            << 112;
+        QTest::newRow("wall type by default") << QByteArray(R"({"wall": {"type": "B"}})") << 111;
+        QTest::newRow("without a wall") << QByteArray(R"({"crack": {}, "bottom": {}})") << 0;
+    }
+
+    // The document holds the reports of the calculations as they run here, in the report's
+    // order, with the drawings of the wall, whatever the order of the case file.
+    void writesTheReportOfEveryCalculation()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, edgeDrawing);
+        const QString input = write(u"case.json"_s, json);
+        const QString output = m_dir.filePath(u"out/report.docx"_s);
+        QVERIFY(QDir(m_dir.path()).mkpath(u"out"_s));
+        QVERIFY(write(u"out/report.docx"_s, "an older report"_ba) == output);
+
+        const Run run = RunReport({u"--input"_s, input, u"--out"_s, output}, runtimeDir());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(QDir(m_dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"report.docx"_s});
+
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QMap<QString, QByteArray> entries = Unzip(file.readAll());
+        const DocxBody body = ReadBody(entries[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+
+        QJsonObject calculations = QJsonDocument::fromJson(json).object();
+        calculations.remove(u"boundaryType"_s);
+        const StyledText expected = ConvertMarkup(ReportOf(calculations));
+        QCOMPARE(body.paragraphs.size(), 1 + expected.paragraphCount() + 3);
+        QCOMPARE(body.paragraphs.at(0).text(), u"计算书"_s);
+        for (qsizetype p = 0; p < expected.paragraphCount(); ++p)
+            QCOMPARE(body.paragraphs.at(p + 1).text(), ParagraphText(expected, p));
+        static const QRegularExpression closing(
+            u"^☆计算结束时间：\\d\\d:\\d\\d:\\d\\d/\\d\\d-\\d\\d-\\d{4}☆$"_s);
+        QVERIFY2(closing.match(body.paragraphs.last().text()).hasMatch(),
+                 qPrintable(body.paragraphs.last().text()));
+
+        const bool wall = calculations.contains(u"wall"_s);
+        const QMap<QString, QString> targets =
+            ReadRelationships(entries[u"word/_rels/document.xml.rels"_s]);
+        for (qsizetype p = 0; p < body.paragraphs.size(); ++p) {
+            const int drawing = !wall ? 0 : p + 1 == 4 ? 102 : p + 1 == 16 ? edgeDrawing : 0;
+            QCOMPARE(body.paragraphs.at(p).pictures.size(), drawing ? 1 : 0);
+        }
+        QCOMPARE(targets.size(), 2 + (wall ? 2 : 0));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("a wall field that is no number")
+            << QByteArray(R"({"wall": {"type": "A", "Lx": "abc"}})")
+            << u"输入错误: Lx应为数字,请检查输入是否有误！\n"_s;
+        QTest::newRow("a wall out of range")
+            << QByteArray(R"({"wall": {"type": "C", "Lx": "9.8", "Ly": "6.6"}})")
+            << u"超出范围: 您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！\n"_s;
+        QTest::newRow("a later calculation refused")
+            << QByteArray(R"({"wall": {"type": "A"}, "flotation": {"H": "x"}})")
+            << u"输入错误: 水位距底板底面高度应为数字,请检查输入是否有误！\n"_s;
+        QTest::newRow("no calculation")
+            << QByteArray("{}") << u"错误: 没有计算数据可写入！请先进行计算！\n"_s;
+        QTest::newRow("a boundary type only") << QByteArray(R"({"boundaryType": 2})")
+                                              << u"错误: 没有计算数据可写入！请先进行计算！\n"_s;
+    }
+
+    // A refusal prints its boxes and writes nothing, not even over an older file.
+    void refusals()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, err);
+        const QString input = write(u"refused.json"_s, json);
+        const QString output = write(u"kept.docx"_s, "an older report"_ba);
+        const Run run = RunReport({u"--input"_s, input, u"--out"_s, output}, runtimeDir());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err, err);
+        QFile kept(output);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), "an older report"_ba);
+    }
+
+    void badCaseFiles_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("problem");
+
+        QTest::newRow("not JSON") << QByteArray(R"({"wall": )") << u"is not valid JSON"_s;
+        QTest::newRow("a list") << QByteArray("[1, 2]") << u"must hold a JSON object"_s;
+        QTest::newRow("unknown key")
+            << QByteArray(R"({"roof": {}})")
+            << u"unknown key \"roof\" (known: wall, bottom, crack, flotation, boundaryType)"_s;
+        QTest::newRow("a number for a text")
+            << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
+            << u"wall.Lx must be a text in quotes, as typed in the window, not a number"_s;
+        QTest::newRow("a calculation that is no object")
+            << QByteArray(R"({"bottom": "9"})")
+            << u"\"bottom\" must be an object of field texts, not a text"_s;
+        QTest::newRow("unknown field") << QByteArray(R"({"wall": {"type": "A", "Lz": "1"}})")
+                                       << u"unknown field \"Lz\" in \"wall\""_s;
+        QTest::newRow("unknown edge condition")
+            << QByteArray(R"({"wall": {"type": "D"}})") << u"wall.type must be one of A, B, C"_s;
+        QTest::newRow("edge condition missing")
+            << QByteArray(R"({"wall": {"Lx": "6"}})") << u"wall.type is required (A, B, C)"_s;
+        QTest::newRow("boundary type out of range")
+            << QByteArray(R"({"wall": {"type": "A"}, "boundaryType": 4})")
+            << u"\"boundaryType\" must be the number 1, 2 or 3"_s;
+        QTest::newRow("boundary type as text")
+            << QByteArray(R"({"wall": {"type": "A"}, "boundaryType": "1"})")
+            << u"\"boundaryType\" must be the number 1, 2 or 3"_s;
+        QTest::newRow("boundary type not whole")
+            << QByteArray(R"({"wall": {"type": "A"}, "boundaryType": 1.5})")
+            << u"\"boundaryType\" must be the number 1, 2 or 3"_s;
+    }
+
+    void badCaseFiles()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, problem);
+        const QString input = write(u"bad.json"_s, json);
+        const QString output = m_dir.filePath(u"never.docx"_s);
+        const Run run = RunReport({u"--input"_s, input, u"--out"_s, output}, runtimeDir());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(u"marlowen-calc: "_s + input), qPrintable(run.err));
+        QVERIFY2(run.err.contains(problem), qPrintable(run.err));
+        QVERIFY(run.err.endsWith(u"Try 'marlowen-calc --help'.\n"_s));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("no output") << QStringList{u"--input"_s, u"case.json"_s} << 2
+                                   << u"report needs --input CASE.json and --out FILE.docx"_s;
+        QTest::newRow("option without its file")
+            << QStringList{u"--out"_s} << 2 << u"option --out needs a file name"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"--input"_s, u"a.json"_s, u"--show"_s, u"display"_s} << 2
+            << u"unknown argument '--show'"_s;
+        QTest::newRow("input missing")
+            << QStringList{u"--input=/nonexistent/case.json"_s, u"--out=x.docx"_s} << 2
+            << u"cannot read /nonexistent/case.json"_s;
+        QTest::newRow("output folder missing")
+            << QStringList{u"--input"_s, u"wall.json"_s, u"--out"_s, u"/nonexistent/r.docx"_s} << 1
+            << u"marlowen-calc: cannot write /nonexistent/r.docx: "_s;
+    }
+
+    void usage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        write(u"wall.json"_s, R"({"wall": {"type": "A"}})");
+        for (QString &arg : args) {
+            if (arg.endsWith(u".json") && !arg.contains(u'/'))
+                arg = m_dir.filePath(arg);
+        }
+        const Run run = RunReport(args, runtimeDir());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+        QVERIFY(!QFile::exists(u"x.docx"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportCommand)
+#include "tst_reportcommand.moc"

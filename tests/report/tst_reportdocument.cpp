@@ -1,0 +1,305 @@
+#include "report/reportdocument.h"
+#include "report/reportmarkup.h"
+#include "resources/drawings.h"
+#include "tests/report/docxpackage.h"
+#include "tests/report/samplesections.h"
+
+#include <QLocale>
+#include <QTest>
+#include <QTimeZone>
+
+#include <cmath>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
+
+ReportStore StoreOf(const QString &sections, BoundaryType wallType)
+{
+    ReportStore store;
+    for (QChar s : sections) {
+        if (s == u'W')
+            store.store(ReportSection::Wall, WallSample(wallType));
+        else if (s == u'B')
+            store.store(ReportSection::Bottom, BottomSample());
+        else if (s == u'C')
+            store.store(ReportSection::Crack, CrackSample());
+        else if (s == u'F')
+            store.store(ReportSection::Flotation, FlotationSample());
+    }
+    return store;
+}
+
+const QStringList kParts = {
+    u"[Content_Types].xml"_s, u"_rels/.rels"_s,
+    u"docProps/app.xml"_s,    u"docProps/core.xml"_s,
+    u"word/document.xml"_s,   u"word/styles.xml"_s,
+    u"word/settings.xml"_s,   u"word/_rels/document.xml.rels"_s,
+};
+
+// The attribute of the first element of that name, empty when there is none.
+QString AttributeOf(const QByteArray &xml, QStringView element, QStringView attribute)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == element)
+            return reader.attributes().value(attribute.toString()).toString();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestReportDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void cleanup() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+
+    void document_data()
+    {
+        QTest::addColumn<QString>(
+            "sections"); // stored in this order: Wall, Bottom, Crack, Flotation
+        QTest::addColumn<int>("wallType");
+        QTest::addColumn<int>("exportType");  // the selector's choice when printing
+        QTest::addColumn<int>("edgeDrawing"); // 0: none
+
+        QTest::newRow("wall A") << u"W"_s << 1 << 1 << 110;
+        QTest::newRow("wall B") << u"W"_s << 2 << 2 << 111;
+        QTest::newRow("wall C") << u"W"_s << 3 << 3 << 112;
+        QTest::newRow("all four, run in another order") << u"FCWB"_s << 1 << 1 << 110;
+        QTest::newRow("type C chosen after an A calculation") << u"WBCF"_s << 1 << 3 << 112;
+        QTest::newRow("type A chosen after a B calculation") << u"W"_s << 2 << 1 << 110;
+        QTest::newRow("no boundary type: load diagram only") << u"W"_s << 1 << 0 << 0;
+        QTest::newRow("crack width only") << u"C"_s << 0 << 2 << 0;
+        QTest::newRow("three without a wall") << u"BCF"_s << 0 << 3 << 0;
+    }
+
+    void document()
+    {
+        QFETCH(QString, sections);
+        QFETCH(int, wallType);
+        QFETCH(int, exportType);
+        QFETCH(int, edgeDrawing);
+        const ReportStore store = StoreOf(sections, BoundaryType(wallType));
+        const bool wall = store.wallDone();
+
+        const QByteArray package = BuildReportDocument(store, BoundaryType(exportType), kNow);
+        const QMap<QString, QByteArray> entries = Unzip(package);
+        QVERIFY2(!entries.isEmpty(), "not a zip archive");
+
+        // Which drawing stands in which paragraph (counted from 1, the title included).
+        QMap<int, int> drawings;
+        if (wall)
+            drawings[4] = 102;
+        if (wall && edgeDrawing)
+            drawings[16] = edgeDrawing;
+        QStringList parts = kParts;
+        for (int n = 1; n <= drawings.size(); ++n)
+            parts.append(u"word/media/image%1.png"_s.arg(n));
+        QStringList names = entries.keys();
+        parts.sort();
+        QCOMPARE(names, parts);
+        QVERIFY(entries[u"[Content_Types].xml"_s].contains(
+            R"(<Default Extension="png" ContentType="image/png"/>)"));
+
+        const DocxBody body = ReadBody(entries[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+
+        // Paragraph 1: the title.
+        const DocxParagraph &title = body.paragraphs.at(0);
+        QVERIFY(title.centred);
+        QCOMPARE(title.runs.size(), 1);
+        QCOMPARE(title.runs[0].text, u"计算书"_s);
+        QCOMPARE(title.runs[0].font, u"Tahoma"_s);
+        QCOMPARE(title.runs[0].eastAsiaFont, u"Tahoma"_s);
+        QVERIFY(title.runs[0].bold);
+        QCOMPARE(title.runs[0].halfPoints, 48);
+
+        // Then one paragraph per line of the report and of the closing block, run by run as the
+        // markup converts them: body 11 pt, headings bold 12 pt, real super- and subscripts.
+        const StyledText expected = ConvertMarkup(store.joined() + ClosingBlock(kNow));
+        QCOMPARE(body.paragraphs.size(), 1 + store.joined().count(u"\r\n"_s) + 3);
+        QCOMPARE(body.paragraphs.size(), 1 + expected.paragraphCount());
+        for (qsizetype p = 0; p < expected.paragraphCount(); ++p) {
+            const DocxParagraph &paragraph = body.paragraphs.at(p + 1);
+            const std::span<const StyledRun> runs = expected.paragraph(p);
+            QCOMPARE(qsizetype(paragraph.runs.size()), qsizetype(runs.size()));
+            QVERIFY(!paragraph.centred);
+            for (size_t r = 0; r < runs.size(); ++r) {
+                const DocxRun &run = paragraph.runs.at(qsizetype(r));
+                QCOMPARE(run.text, runs[r].text.toString());
+                QCOMPARE(run.bold, runs[r].heading);
+                QCOMPARE(run.halfPoints, runs[r].heading ? 24 : 0);
+                QVERIFY(run.font.isEmpty());
+                const QString vertAlign = runs[r].style == RunStyle::Superscript ? u"superscript"_s
+                                          : runs[r].style == RunStyle::Subscript ? u"subscript"_s
+                                                                                 : QString();
+                QCOMPARE(run.vertAlign, vertAlign);
+            }
+        }
+        const qsizetype last = body.paragraphs.size() - 1;
+        QCOMPARE(body.paragraphs.at(last - 2).text(),
+                 u"本计算书由Marlowen生成，欢迎提出宝贵意见和建议！"_s);
+        QCOMPARE(body.paragraphs.at(last - 1).text(), u"您将免费得到下一个升级版本！"_s);
+        QCOMPARE(body.paragraphs.at(last).text(), u"☆计算结束时间：14:05:09/03-07-2024☆"_s);
+
+        // The pictures: only at their paragraphs, first in the line, the right drawing at print
+        // resolution and its size in EMU (36000 per mm), each with its own id.
+        const QMap<QString, QString> targets =
+            ReadRelationships(entries[u"word/_rels/document.xml.rels"_s]);
+        std::set<int> ids;
+        for (qsizetype p = 0; p < body.paragraphs.size(); ++p) {
+            const DocxParagraph &paragraph = body.paragraphs.at(p);
+            const int number = drawings.value(int(p + 1), 0);
+            QCOMPARE(paragraph.pictures.size(), number ? 1 : 0);
+            if (!number)
+                continue;
+            QVERIFY(paragraph.pictureFirst);
+            const DocxPicture &picture = paragraph.pictures.front();
+            const QString target = targets.value(picture.relationship);
+            QVERIFY2(target.startsWith(u"media/image"), qPrintable(target));
+            QVERIFY2(entries[u"word/"_s + target] == DrawingPng(number, 300),
+                     qPrintable(u"paragraph %1 should show drawing %2"_s.arg(p + 1).arg(number)));
+            const QSizeF mm = DrawingSizeMm(number);
+            QCOMPARE(picture.cx, std::llround(mm.width() * 36000));
+            QCOMPARE(picture.cy, std::llround(mm.height() * 36000));
+            QVERIFY(picture.docPrId > 0);
+            QVERIFY2(ids.insert(picture.docPrId).second, "docPr ids must be unique");
+        }
+
+        if (wall) {
+            // The wall section's fixed first lines, as the pictures rely on them.
+            QCOMPARE(body.paragraphs.at(1).runs.size(), 1);
+            QCOMPARE(body.paragraphs.at(1).runs[0].text, u"☆壁板计算☆"_s);
+            QVERIFY(body.paragraphs.at(1).runs[0].bold);
+            QCOMPARE(body.paragraphs.at(1).runs[0].halfPoints, 24);
+            QCOMPARE(body.paragraphs.at(2).text(), u"（1）荷载计算，图（1）"_s);
+            QVERIFY(body.paragraphs.at(3).runs.isEmpty());
+            QVERIFY(body.paragraphs.at(15).runs.isEmpty());
+            QVERIFY(body.paragraphs.at(16).text().startsWith(u"（2）μ＝1/6 ； "_s));
+            QVERIFY(body.paragraphs.at(16).text().endsWith(u"图（2）"_s));
+            // "…土的重度γ＝18KN/mU3；": the 3 raised; "HD1=1m": the 1 lowered.
+            const QList<DocxRun> &weight = body.paragraphs.at(4).runs;
+            QCOMPARE(weight.size(), 3);
+            QVERIFY(weight[0].text.endsWith(u"KN/m"_s));
+            QCOMPARE(weight[1].text, u"3"_s);
+            QCOMPARE(weight[1].vertAlign, u"superscript"_s);
+            const QList<DocxRun> &depths = body.paragraphs.at(7).runs;
+            QCOMPARE(depths[0].text, u"H"_s);
+            QCOMPARE(depths[1].text, u"1"_s);
+            QCOMPARE(depths[1].vertAlign, u"subscript"_s);
+            QVERIFY(depths[1].halfPoints == 0 && !depths[1].bold);
+        }
+    }
+
+    void bodyTextDefaults()
+    {
+        const QMap<QString, QByteArray> entries =
+            Unzip(BuildReportDocument(StoreOf(u"C"_s, BoundaryType::A), BoundaryType::A, kNow));
+        const QByteArray styles = entries[u"word/styles.xml"_s];
+        QCOMPARE(AttributeOf(styles, u"w:rFonts", u"w:eastAsia"), u"SimSun"_s);
+        QCOMPARE(AttributeOf(styles, u"w:sz", u"w:val"), u"22"_s);
+        QCOMPARE(AttributeOf(styles, u"w:lang", u"w:eastAsia"), u"zh-CN"_s);
+        // Every part is well-formed XML with its prefixes declared.
+        for (const QString &part : kParts) {
+            QXmlStreamReader reader(entries[part]);
+            while (!reader.atEnd())
+                reader.readNext();
+            QVERIFY2(!reader.hasError(), qPrintable(part + u": "_s + reader.errorString()));
+        }
+    }
+
+    void closingLine_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("afternoon")
+            << kNow << u"zh_CN"_s << u"☆计算结束时间：14:05:09/03-07-2024☆"_s;
+        QTest::newRow("midnight") << QDateTime(QDate(2024, 1, 2), QTime(0, 0, 0)) << u"zh_CN"_s
+                                  << u"☆计算结束时间：00:00:00/01-02-2024☆"_s;
+        QTest::newRow("end of year") << QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59))
+                                     << u"zh_CN"_s << u"☆计算结束时间：23:59:59/12-31-2025☆"_s;
+        QTest::newRow("locale with its own digits")
+            << kNow << u"ar_EG"_s << u"☆计算结束时间：14:05:09/03-07-2024☆"_s;
+    }
+
+    void closingLine()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(
+            ClosingBlock(now),
+            u"本计算书由Marlowen生成，欢迎提出宝贵意见和建议！\r\n您将免费得到下一个升级版本！\r\n"_s +
+                line + u"\r\n"_s);
+        const DocxBody body = ReadBody(Unzip(BuildReportDocument(
+            StoreOf(u"F"_s, BoundaryType::A), BoundaryType::A, now))[u"word/document.xml"_s]);
+        QCOMPARE(body.paragraphs.last().text(), line);
+    }
+
+    void sameContentSameBytes()
+    {
+        const ReportStore store = FullStore(BoundaryType::B);
+        const QByteArray first = BuildReportDocument(store, BoundaryType::B, kNow);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(BuildReportDocument(store, BoundaryType::B, kNow), first);
+    }
+
+    void anotherTimeChangesOnlyTheTime()
+    {
+        const QDateTime early(QDate(2024, 3, 7), QTime(9, 1, 2), Qt::UTC);
+        const QDateTime late(QDate(2025, 11, 30), QTime(21, 58, 57), Qt::UTC);
+        const ReportStore store = FullStore(BoundaryType::A);
+        QMap<QString, QByteArray> one = Unzip(BuildReportDocument(store, BoundaryType::A, early));
+        const QMap<QString, QByteArray> two =
+            Unzip(BuildReportDocument(store, BoundaryType::A, late));
+        QCOMPARE(one.keys(), two.keys());
+        QByteArray &document = one[u"word/document.xml"_s];
+        QByteArray &core = one[u"docProps/core.xml"_s];
+        QCOMPARE(document.count("09:01:02/03-07-2024"), 1);
+        QCOMPARE(core.count("2024-03-07T09:01:02Z"), 2); // created and modified
+        document.replace("09:01:02/03-07-2024", "21:58:57/11-30-2025");
+        core.replace("2024-03-07T09:01:02Z", "2025-11-30T21:58:57Z");
+        QCOMPARE(one, two);
+    }
+
+    void picturesStoredTextDeflated()
+    {
+        const QMap<QString, bool> deflated =
+            DeflatedEntries(BuildReportDocument(FullStore(BoundaryType::C), BoundaryType::C, kNow));
+        QCOMPARE(deflated.size(), kParts.size() + 2);
+        for (auto it = deflated.begin(); it != deflated.end(); ++it)
+            QCOMPARE(it.value(), !it.key().endsWith(u".png"_s));
+    }
+
+    void fullReportStaysSmall()
+    {
+        const QByteArray package =
+            BuildReportDocument(FullStore(BoundaryType::A), BoundaryType::A, kNow);
+        QVERIFY2(package.size() < 300 * 1024, qPrintable(QString::number(package.size())));
+    }
+
+    // Typed texts go into the report as typed; what a document cannot hold is left out.
+    void textThatXmlCannotHold()
+    {
+        ReportStore store;
+        store.store(ReportSection::Crack, u"A\tB\u0001C\uFFFFD"_s + QChar(0xD800) + u"E𝑥<&>\r\n"_s);
+        const DocxBody body = ReadBody(
+            Unzip(BuildReportDocument(store, BoundaryType::A, kNow))[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        QCOMPARE(body.paragraphs.at(1).text(), u"A\tBCDE𝑥<&>"_s);
+    }
+};
+
+QTEST_MAIN(TestReportDocument)
+#include "tst_reportdocument.moc"
