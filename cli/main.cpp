@@ -1,28 +1,12 @@
-#include "cli/reportcommand.h"
+#include "cli/output.h"
+#include "cli/reportusage.h"
 #include "cli/subcommand.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kRefused = 2;
-
-void Write(FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-int UsageError(const QString &problem)
-{
-    Write(stderr, u"marlowen-calc: "_s + problem + u"\nTry 'marlowen-calc --help'.\n"_s);
-    return kRefused;
-}
 
 QString Help()
 {
@@ -38,7 +22,7 @@ QString Help()
         help += u"\nmarlowen-calc "_s + command.name + u": "_s + command.summary + u"\n"_s;
         for (const FieldHelp &f : command.fields) {
             QString line = u"  --"_s + f.name;
-            line = line.leftJustified(10) + f.meaning;
+            line = line.leftJustified(14) + f.meaning;
             if (!f.symbol.isEmpty())
                 line += u" "_s + f.symbol;
             if (!f.unit.isEmpty())
@@ -117,7 +101,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (name == u"report")
-        return RunReportCommand(argv[0], args, UsageError);
+        return RunReportProgram(argv);
     for (const CalcSubcommand &command : CalcSubcommands()) {
         if (command.name == name)
             return RunCalculation(command, args);

@@ -1,5 +1,7 @@
 #include "cli/reportcommand.h"
 
+#include "cli/output.h"
+#include "cli/reportusage.h"
 #include "cli/subcommand.h"
 #include "report/exportreport.h"
 #include "report/reportdocument.h"
@@ -12,15 +14,12 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRefused = 2;
 constexpr int kNotWritten = 1;
 
 const QString kBoundaryKey = u"boundaryType"_s;
@@ -36,11 +35,6 @@ struct ReportCase
     QList<Calculation> calculations; // in the order of the report's sections
     std::optional<BoundaryType> boundaryType;
 };
-
-void PrintError(const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), stderr);
-}
 
 QString JsonKind(const QJsonValue &value)
 {
@@ -60,14 +54,6 @@ QString JsonKind(const QJsonValue &value)
         break;
     }
     return u"an object"_s;
-}
-
-QStringList CalculationNames()
-{
-    QStringList names;
-    for (const CalcSubcommand &command : CalcSubcommands())
-        names.append(command.name);
-    return names;
 }
 
 // The field texts of one calculation; the problem when the entry is not what it should be.
@@ -160,7 +146,7 @@ BoundaryType WallType(const ReportCase &reportCase)
 void PrintBoxes(const QList<Message> &boxes)
 {
     for (const Message &box : boxes)
-        PrintError(box.title + u": "_s + box.text + u"\n"_s);
+        Write(stderr, box.title + u": "_s + box.text + u"\n"_s);
 }
 
 // Writes beside the file and renames over it: the file is replaced whole or not at all.
@@ -174,21 +160,7 @@ QString WriteWhole(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-QString ReportCommandHelp()
-{
-    return u"\nmarlowen-calc report --input CASE.json --out FILE.docx: the calculation report of "
-           "the calculations in CASE.json as a document\n"
-           "  CASE.json  {\"wall\": {\"type\": \"A\", \"Lx\": \"6.6\", ...}, ..., "
-           "\"boundaryType\": 1}: under the name of each calculation to run ("_s +
-           CalculationNames().join(u", "_s) +
-           u"), its field texts as typed (the options above without --); omitted fields keep "
-           "the window defaults. The calculations run in the report's order. boundaryType 1, 2 "
-           "or 3 is the edge condition chosen when printing (default: the wall's type).\n"
-           "  FILE.docx  replaced whole, and only when every calculation was accepted\n"_s;
-}
-
-int RunReportCommand(char *program, const QStringList &args,
-                     int (*usageError)(const QString &problem))
+int RunReportCommand(char *program, const QStringList &args)
 {
     QString input;
     QString output;
@@ -201,21 +173,21 @@ int RunReportCommand(char *program, const QStringList &args,
         } else if (i + 1 < args.size()) {
             value = args.at(++i);
         } else {
-            return usageError(u"report: option "_s + name + u" needs a file name"_s);
+            return UsageError(u"report: option "_s + name + u" needs a file name"_s);
         }
         if (name == u"--input")
             input = value;
         else if (name == u"--out")
             output = value;
         else
-            return usageError(u"report: unknown argument '"_s + name + u"'"_s);
+            return UsageError(u"report: unknown argument '"_s + name + u"'"_s);
     }
     if (input.isEmpty() || output.isEmpty())
-        return usageError(u"report needs --input CASE.json and --out FILE.docx"_s);
+        return UsageError(u"report needs --input CASE.json and --out FILE.docx"_s);
 
     ReportCase reportCase;
     if (const QString problem = ReadCase(input, reportCase); !problem.isEmpty())
-        return usageError(problem);
+        return UsageError(problem);
     ReportStore store;
     for (const Calculation &c : reportCase.calculations) {
         const CalcOutcome outcome = c.command->run(c.texts);
@@ -242,7 +214,7 @@ int RunReportCommand(char *program, const QStringList &args,
     const QString problem =
         document.isEmpty() ? qt_error_string(ENOMEM) : WriteWhole(output, document);
     if (!problem.isEmpty()) {
-        PrintError(u"marlowen-calc: cannot write "_s + output + u": "_s + problem + u"\n"_s);
+        Write(stderr, u"marlowen-calc: cannot write "_s + output + u": "_s + problem + u"\n"_s);
         return kNotWritten;
     }
     return 0;

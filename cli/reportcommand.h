@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QStringList>
 
 // marlowen-calc report --input CASE.json --out FILE.docx: runs the calculations of a case file
@@ -10,10 +9,5 @@
 // in its window (omitted fields keep the window defaults), and optionally "boundaryType", the
 // selector's choice when printing (1, 2 or 3; by default the wall's type).
 
-// The command's lines of the help text.
-QString ReportCommandHelp();
-
-// `args` follow the command name; `program` is argv[0]. A usage problem or a faulty case file
-// goes to `usageError`, which prints it as every command does and gives the exit status.
-int RunReportCommand(char *program, const QStringList &args,
-                     int (*usageError)(const QString &problem));
+// `args` follow the command name; `program` is argv[0]. Returns the exit status.
+int RunReportCommand(char *program, const QStringList &args);

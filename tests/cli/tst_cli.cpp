@@ -111,8 +111,9 @@ private Q_SLOTS:
                            u"  --D_steel"_s,
                            u"  --Distance"_s,
                            u"\nmarlowen-calc flotation: "_s,
-                           u"  --Areas 底板面积 A (m2), default 100\n"_s,
-                           u"  --GB2   顶板重 G2 (KN), default 2000\n"_s}
+                           u"  --Areas     底板面积 A (m2), default 100\n"_s,
+                           u"  --GB2       顶板重 G2 (KN), default 2000\n"_s,
+                           u"  --Com_rein  钢筋强度等级, default HRB335\n"_s}
             << QString() << QString();
     }
 

@@ -1,0 +1,10 @@
+#include "cli/reportcommand.h"
+
+// marlowen-calc-report: the report command of marlowen-calc, started by it.
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromUtf8(argv[i]));
+    return RunReportCommand(argv[0], args);
+}

@@ -1,0 +1,51 @@
+#include "cli/reportusage.h"
+
+#include "cli/output.h"
+#include "cli/subcommand.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+QStringList CalculationNames()
+{
+    QStringList names;
+    for (const CalcSubcommand &command : CalcSubcommands())
+        names.append(command.name);
+    return names;
+}
+
+QString ReportCommandHelp()
+{
+    return u"\nmarlowen-calc report --input CASE.json --out FILE.docx: the calculation report of "
+           "the calculations in CASE.json as a document\n"
+           "  CASE.json  {\"wall\": {\"type\": \"A\", \"Lx\": \"6.6\", ...}, ..., "
+           "\"boundaryType\": 1}: under the name of each calculation to run ("_s +
+           CalculationNames().join(u", "_s) +
+           u"), its field texts as typed (the options above without --); omitted fields keep "
+           "the window defaults. The calculations run in the report's order. boundaryType 1, 2 "
+           "or 3 is the edge condition chosen when printing (default: the wall's type).\n"
+           "  FILE.docx  replaced whole, and only when every calculation was accepted\n"_s;
+}
+
+int RunReportProgram(char **argv)
+{
+    // Beside this program in the build tree, in libexec when installed.
+    const QString here = QFileInfo(u"/proc/self/exe"_s).canonicalPath();
+    for (const QString &dir : {here, here + u"/"_s + QStringLiteral(MARLOWEN_LIBEXEC_FROM_BIN)}) {
+        const QByteArray program = QFile::encodeName(dir + u"/marlowen-calc-report"_s);
+        if (::access(program.constData(), X_OK) != 0)
+            continue;
+        // argv[1] is "report": the report program takes what follows.
+        argv[1] = argv[0];
+        ::execv(program.constData(), argv + 1);
+        return UsageError(u"report: cannot start "_s + QFile::decodeName(program) + u": "_s +
+                          QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return UsageError(u"report: the report program marlowen-calc-report is not installed"_s);
+}
