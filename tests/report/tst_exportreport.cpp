@@ -104,6 +104,23 @@ private Q_SLOTS:
         QCOMPARE(first, second);
     }
 
+    // Printing twice within one second keeps both documents.
+    void twoExportsInOneSecond()
+    {
+        QTemporaryDir folder;
+        FakeOpener opener;
+        const ReportStore store = FullStore(BoundaryType::C);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(ExportReport(store, BoundaryType::C, folder.path(), kNow, opener.seam()),
+                     std::nullopt);
+        QCOMPARE(FilesIn(folder.path()),
+                 (QStringList{u"计算书-20240307-140509-2.docx"_s, u"计算书-20240307-140509-3.docx"_s,
+                              u"计算书-20240307-140509.docx"_s}));
+        QCOMPARE(opener.opened.size(), 3);
+        QCOMPARE(Read(folder.filePath(u"计算书-20240307-140509-3.docx"_s)),
+                 Read(folder.filePath(u"计算书-20240307-140509.docx"_s)));
+    }
+
     void sameSecondNeverOverwrites_data()
     {
         QTest::addColumn<QStringList>("existing");

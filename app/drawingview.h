@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// One of the program's drawings, by number, scaled into the control; a click on it is reported.
+class DrawingView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DrawingView(const QString &name, int drawing, QRect place, QWidget *parent);
+
+    int drawing() const { return m_drawing; }
+    void setDrawing(int number);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int m_drawing;
+    QPixmap m_pixmap; // rendered when first painted at the current size and pixel density
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The windows are laid out in twips, 15 to the pixel at the reference resolution; Qt's high-DPI
+// scaling takes it from there.
+constexpr int Px(int twips)
+{
+    return (twips + (twips < 0 ? -7 : 7)) / 15;
+}
+
+constexpr QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+constexpr QSize TwipsSize(int width, int height)
+{
+    return {Px(width), Px(height)};
+}
+
+// The face of every window, box and button unless a control names another font.
+QFont FormFont();
+QFont NamedFont(const QString &family, double points, bool bold = false);
+
+inline constexpr QColor kFormBackground(214, 214, 206);
+inline constexpr QColor kLabelBlue(0, 0, 255);
+
+void SetTextColor(QWidget *widget, const QColor &color);
+
+// A fixed-size window of the program: the given client size, its object name and caption, the
+// form background and font, a title bar with a close box only.
+void ApplyFormLook(QWidget *window, const QString &name, const QString &caption, QSize client);
+
+// Moves a window so that its client area is centred on `area` (the screen or the owner).
+void CentreOn(QWidget *window, const QRect &area);
+void CentreOnScreen(QWidget *window);
+
+QGroupBox *AddFrame(QWidget *parent, const QString &name, const QString &caption, QRect place);
+
+// A transparent label sized to its text, with its top-left corner at `at`.
+QLabel *AddLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at);
+
+// A transparent label of a fixed place in the given font; never lower than its text (grown
+// about its middle), so that no caption is cut.
+QLabel *AddFixedLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
+                      Qt::Alignment alignment, const QFont &font);
+
+// A text box with centred text, and a caption label sized to its text just left of it,
+// centred on the box's height; with a wrap width, the caption breaks into lines of that width.
+QLineEdit *AddTextBox(QWidget *parent, const QString &name, const QString &caption, QRect place,
+                      int captionWrapWidth = 0);
+
+// Puts a label just left of an input control, centred on its height.
+void PlaceCaptionLeftOf(QLabel *label, const QWidget *control);

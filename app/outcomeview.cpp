@@ -1,0 +1,44 @@
+#include "app/outcomeview.h"
+
+#include "app/messageboxes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+void FocusField(QWidget *window, const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    if (auto *box = window->findChild<QLineEdit *>(name)) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    } else if (auto *combo = window->findChild<QComboBox *>(name)) {
+        combo->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit *edit = combo->lineEdit())
+            edit->selectAll();
+    }
+}
+
+} // namespace
+
+void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &refusal)
+{
+    for (const Message &box : refusal) {
+        boxes.show(box);
+        FocusField(window, box.field);
+    }
+}
+
+bool StoreAndShow(MessageBoxes &boxes, QWidget *window, ReportStore &report, ReportSection section,
+                  const CalcOutcome &outcome)
+{
+    if (!outcome.accepted()) {
+        ShowRefusal(boxes, window, outcome.refusal);
+        return false;
+    }
+    report.store(section, outcome.report);
+    boxes.show(outcome.result);
+    return true;
+}

@@ -1,0 +1,50 @@
+#include "app/startup.h"
+
+#include "app/formkit.h"
+#include "app/splashwindow.h"
+#include "app/trapped.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+constexpr std::chrono::nanoseconds kPause = std::chrono::seconds(4);
+
+} // namespace
+
+void StartupPause()
+{
+    QElapsedTimer clock;
+    clock.start();
+    // A timer for the time left wakes the wait; any event in between is handled at once.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (std::chrono::nanoseconds left;
+         (left = kPause - std::chrono::nanoseconds(clock.nsecsElapsed())).count() >= 0;) {
+        wake.start(std::chrono::ceil<std::chrono::milliseconds>(left) +
+                   std::chrono::milliseconds(1));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+std::unique_ptr<MainWindow> RunStartup(MessageBoxes &boxes)
+{
+    std::unique_ptr<MainWindow> main;
+    RunTrapped(boxes, [&] {
+        SplashWindow splash(boxes);
+        splash.show();
+        QCoreApplication::processEvents();
+        StartupPause();
+        main = std::make_unique<MainWindow>(boxes);
+        CentreOnScreen(main.get());
+        main->show();
+        QCoreApplication::processEvents();
+        splash.close();
+    });
+    return main;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/mainwindow.h"
+
+#include <memory>
+
+class MessageBoxes;
+
+// The start-up pause: returns once more than four seconds have passed on the monotonic clock,
+// keeping the windows alive meanwhile.
+void StartupPause();
+
+// Start-up: the splash for the pause, then the main window, shown while the splash is still up,
+// then the splash goes. Returns the main window, which then owns the run; null when a failure
+// stopped start-up before it was made.
+std::unique_ptr<MainWindow> RunStartup(MessageBoxes &boxes);

@@ -1,0 +1,218 @@
+#include "guitest.h"
+
+#include "bottom/bottomcalc.h"
+#include "crack/crackcalc.h"
+#include "flotation/flotationcalc.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The three windows of the main window's buttons, with what their defaults calculate.
+struct CalcWindow
+{
+    const char16_t *button;
+    const char16_t *window;
+    ReportSection section;
+    CalcOutcome (*defaults)();
+};
+
+const CalcWindow kWindows[] = {
+    {u"GoldButton2", u"Form3", ReportSection::Bottom, [] { return CalcBottomSlab({}); }},
+    {u"GoldButton5", u"Form4", ReportSection::Crack, [] { return CalcCrackWidth({}); }},
+    {u"GoldButton3", u"Form5", ReportSection::Flotation, [] { return CalcFlotation({}); }},
+};
+
+const CalcWindow &WindowOf(const QString &name)
+{
+    for (const CalcWindow &w : kWindows) {
+        if (name == QStringView(w.window))
+            return w;
+    }
+    qFatal("no such window");
+}
+
+struct Fixture
+{
+    RecordingBoxes boxes;
+    MainWindow main{boxes};
+    const CalcWindow &calc;
+    QPointer<QWidget> window;
+
+    explicit Fixture(const QString &name)
+        : calc(WindowOf(name))
+    {
+        main.show();
+        open();
+    }
+
+    void open()
+    {
+        Click(mainButton());
+        window =
+            main.findChild<QWidget *>(QString::fromUtf16(calc.window), Qt::FindDirectChildrenOnly);
+    }
+    GoldButton *mainButton() const { return MainButton(main, QString::fromUtf16(calc.button)); }
+    QLineEdit *field(const QString &name) const { return window->findChild<QLineEdit *>(name); }
+    void calculate() const { Click(window->findChild<GoldButton *>(u"GoldButton1"_s)); }
+};
+
+void AddWindowColumn()
+{
+    QTest::addColumn<QString>("window");
+    for (const CalcWindow &w : kWindows)
+        QTest::newRow(qPrintable(QString::fromUtf16(w.window))) << QString::fromUtf16(w.window);
+}
+
+} // namespace
+
+class TestCalcWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+
+    void opensInPlaceOfMainWindow_data() { AddWindowColumn(); }
+
+    void opensInPlaceOfMainWindow()
+    {
+        QFETCH(QString, window);
+        Fixture f(window);
+        QVERIFY(f.window);
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->isWindow());
+        QVERIFY(f.main.isHidden());
+        QVERIFY(!(f.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+
+        f.window->close();
+        QVERIFY(f.main.isVisible());
+        QTRY_VERIFY(f.window.isNull());
+    }
+
+    // Opened again after a close, a window has forgotten what was typed.
+    void reopensWithDefaults_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("defaultText");
+        QTest::newRow("Form3") << u"Form3"_s << u"Lb"_s << u"10.2"_s;
+        QTest::newRow("Form4") << u"Form4"_s << u"B"_s << u"550"_s;
+        QTest::newRow("Form5") << u"Form5"_s << u"GB2"_s << u"2000"_s;
+    }
+
+    void reopensWithDefaults()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, defaultText);
+        Fixture f(window);
+        QCOMPARE(f.field(field)->text(), defaultText);
+        TypeInto(f.field(field), u"77"_s);
+        f.window->close();
+        QTRY_VERIFY(f.window.isNull());
+        f.open();
+        QCOMPARE(f.field(field)->text(), defaultText);
+    }
+
+    void refusal_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focused");
+        const QString input = u"输入错误"_s;
+        QTest::newRow("bottom q") << u"Form3"_s << u"Q"_s << u"5O"_s << input
+                                  << u"线荷载q的值应为数字,请检查输入是否有误！"_s << u"Q"_s;
+        QTest::newRow("bottom Lx") << u"Form3"_s << u"La"_s << u""_s << input
+                                   << u"Lx的值应为数字,请检查输入是否有误！"_s << u"La"_s;
+        QTest::newRow("bottom Ly") << u"Form3"_s << u"Lb"_s << u"ten"_s << input
+                                   << u"Ly的值应为数字,请检查输入是否有误！"_s << u"Lb"_s;
+        QTest::newRow("bottom one-way")
+            << u"Form3"_s << u"Lb"_s << u"20"_s << u"超出范围"_s
+            << u"板的长宽比超出范围,请按单向板计算，或重新输入！"_s << QString();
+        QTest::newRow("crack M") << u"Form4"_s << u"M"_s << u"2OO"_s << input
+                                 << u"弯矩M值应为数字,请检查输入是否有误！"_s << u"M"_s;
+        QTest::newRow("crack h") << u"Form4"_s << u"B"_s << u"-"_s << input
+                                 << u"板的厚度应为数字,请检查输入是否有误！"_s << u"B"_s;
+        QTest::newRow("crack cover") << u"Form4"_s << u"C"_s << u"c"_s << input
+                                     << u"保护层厚度应为数字,请检查输入是否有误！"_s << u"C"_s;
+        QTest::newRow("flotation A") << u"Form5"_s << u"Areas"_s << u"a"_s << input
+                                     << u"底板面积应为数字,请检查输入是否有误！"_s << u"Areas"_s;
+        QTest::newRow("flotation G2") << u"Form5"_s << u"GB2"_s << u"2 000"_s << input
+                                      << u"顶板重应为数字,请检查输入是否有误！"_s << u"GB2"_s;
+        QTest::newRow("flotation H")
+            << u"Form5"_s << u"H"_s << u"5m"_s << input
+            << u"水位距底板底面高度应为数字,请检查输入是否有误！"_s << u"H"_s;
+    }
+
+    void refusal()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, focused);
+        Fixture f(window);
+        TypeInto(f.field(field), typed);
+        f.calculate();
+
+        QCOMPARE(f.boxes.shown, (QList<Message>{{MessageIcon::Error, title, text, focused}}));
+        if (!focused.isEmpty()) {
+            QCOMPARE(f.window->focusWidget(), f.field(focused));
+            QCOMPARE(f.field(focused)->selectedText(), typed);
+        }
+        QCOMPARE(f.main.state().report.lastCalc(), 0);
+        QCOMPARE(f.mainButton()->captionColor(), QColor(Qt::black));
+        QVERIFY(f.main.isHidden());
+    }
+
+    void resultIsStoredThenShown_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("lastCalc");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::newRow("Form3") << u"Form3"_s << 4 << MessageIcon::Information;
+        QTest::newRow("Form4") << u"Form4"_s << 2 << MessageIcon::Information;
+        QTest::newRow("Form5") << u"Form5"_s << 3 << MessageIcon::Question;
+    }
+
+    void resultIsStoredThenShown()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, lastCalc);
+        QFETCH(MessageIcon, icon);
+        Fixture f(window);
+        int storedWhenShown = 0;
+        bool redWhenShown = true;
+        f.boxes.onShow = [&](const Message &) {
+            storedWhenShown = f.main.state().report.lastCalc();
+            redWhenShown = f.mainButton()->captionColor() == QColor(255, 0, 0);
+        };
+        f.calculate();
+
+        const CalcOutcome expected = f.calc.defaults();
+        QCOMPARE(f.boxes.shown, QList<Message>{expected.result});
+        QCOMPARE(f.boxes.shown.first().icon, icon);
+        QCOMPARE(f.boxes.shown.first().title, u"计算结果"_s);
+        QCOMPARE(storedWhenShown, lastCalc);
+        QVERIFY2(!redWhenShown, "the button turns red after the box");
+        QCOMPARE(f.main.state().report.section(f.calc.section), expected.report);
+        QVERIFY(!f.main.state().report.wallDone());
+
+        f.window->close();
+        QVERIFY(f.main.isVisible());
+        QCOMPARE(f.mainButton()->captionColor(), QColor(255, 0, 0));
+        QVERIFY(ShowsRed(f.mainButton()));
+        QCOMPARE(MainButton(f.main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestCalcWindows)
+#include "tst_calcwindows.moc"

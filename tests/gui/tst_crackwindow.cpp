@@ -1,0 +1,84 @@
+#include "guitest.h"
+
+#include "crack/crackwindow.h"
+#include "report/reportstore.h"
+
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList Entries(const QComboBox *combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    return entries;
+}
+
+} // namespace
+
+class TestCrackWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+
+    void listsAndDefaults_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("defaultText");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("concrete") << u"Com_Con"_s << u"C30"_s
+                                  << QStringList{u"C20"_s, u"C25"_s, u"C30"_s, u"C35"_s, u"C40"_s,
+                                                 u"C45"_s, u"C50"_s, u"C55"_s, u"C60"_s, u"C65"_s};
+        QTest::newRow("reinforcement")
+            << u"Com_rein"_s << u"HRB335"_s << QStringList{u"HPB235"_s, u"HRB335"_s, u"HRB400"_s};
+        QTest::newRow("diameters") << u"D_steel"_s << u"20"_s
+                                   << u"3 4 5 6 6/8 10 10/12 12 12/14 14 14/16 16 18 20 22 25 28 "
+                                      "32 36 40 50"_s.split(u' ');
+        QTest::newRow("spacings") << u"Distance"_s << u"100"_s
+                                  << u"70 75 80 85 90 95 100 110 120 125 130 140 150 160 170 180 "
+                                     "190 200 220 240 250 260 280 300"_s.split(u' ');
+    }
+
+    void listsAndDefaults()
+    {
+        QFETCH(QString, combo);
+        QFETCH(QString, defaultText);
+        QFETCH(QStringList, entries);
+        RecordingBoxes boxes;
+        ReportStore report;
+        const CrackWindow window(report, boxes, nullptr);
+        const auto *box = window.findChild<QComboBox *>(combo);
+        QCOMPARE(Entries(box), entries);
+        QCOMPARE(box->currentText(), defaultText);
+        QCOMPARE(box->itemText(box->currentIndex()), defaultText);
+        QVERIFY(box->isEditable());
+    }
+
+    void reinforcementDescription()
+    {
+        RecordingBoxes boxes;
+        ReportStore report;
+        CrackWindow window(report, boxes, nullptr);
+        QCOMPARE(window.P_str(), u"受拉区主筋为二级钢筋，直径20mm，间距100mm"_s);
+
+        // Typed choices, also a pair that the list lacks, are described after the check.
+        window.findChild<QComboBox *>(u"Com_rein"_s)->setCurrentIndex(0);
+        TypeInto(window.findChild<QComboBox *>(u"D_steel"_s)->lineEdit(), u"8/10"_s);
+        TypeInto(window.findChild<QComboBox *>(u"Distance"_s)->lineEdit(), u"150"_s);
+        QCOMPARE(window.P_str(), u"受拉区主筋为二级钢筋，直径20mm，间距100mm"_s);
+        window.CalcCrackWidth();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
+        QCOMPARE(window.P_str(), u"受拉区主筋为"_s + u"一级钢筋，"_s + u"直径"_s + u"8/10mm"_s +
+                                     u"，间距"_s + u"150mm"_s);
+        QVERIFY(report.section(ReportSection::Crack).contains(window.P_str()));
+    }
+};
+
+QTEST_MAIN(TestCrackWindow)
+#include "tst_crackwindow.moc"

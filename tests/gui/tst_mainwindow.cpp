@@ -1,0 +1,302 @@
+#include "guitest.h"
+
+#include "app/selectorwindow.h"
+#include "report/exportreport.h"
+#include "wall/wallcalc.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kAllWallFields = {u"JD"_s, u"ZD"_s, u"ZD1"_s, u"Q"_s, u"H1"_s,
+                                    u"H2"_s, u"Hw"_s, u"Lx"_s,  u"Ly"_s};
+
+// The wall calculation of a type as the user reaches it: the selector opened from the drawing,
+// the type's picture clicked, the selector closed.
+void ChooseType(MainWindow &main, BoundaryType type)
+{
+    Click(PanelDrawing(main));
+    auto *selector = main.findChild<SelectorWindow *>();
+    QVERIFY(selector);
+    Click(selector->findChild<DrawingView *>(u"Image"_s + QString::number(int(type))));
+    selector->close();
+    QCOMPARE(main.state().boundaryType, type);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+
+    void opensWithWallDefaults_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("JD") << u"JD"_s << u"30"_s;
+        QTest::newRow("ZD") << u"ZD"_s << u"18"_s;
+        QTest::newRow("ZD1") << u"ZD1"_s << u"19.1"_s;
+        QTest::newRow("Q") << u"Q"_s << u"10"_s;
+        QTest::newRow("H1") << u"H1"_s << u"1"_s;
+        QTest::newRow("H2") << u"H2"_s << u"5"_s;
+        QTest::newRow("Hw") << u"Hw"_s << u"5"_s;
+        QTest::newRow("Lx") << u"Lx"_s << u"6.6"_s;
+        QTest::newRow("Ly") << u"Ly"_s << u"9.8"_s;
+    }
+
+    void opensWithWallDefaults()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        RecordingBoxes boxes;
+        const MainWindow main(boxes);
+        QCOMPARE(WallField(main, field)->text(), text);
+        QCOMPARE(WallField(main, field)->alignment(), Qt::AlignCenter);
+        QCOMPARE(main.state().boundaryType, BoundaryType::A);
+        QCOMPARE(main.state().report.lastCalc(), 0);
+    }
+
+    void refusedWallInputs_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // field=text
+        QTest::addColumn<QStringList>("refusedFields");
+        QTest::newRow("all nine empty")
+            << QStringList{u"JD="_s, u"ZD="_s, u"ZD1="_s, u"Q="_s, u"H1="_s,
+                           u"H2="_s, u"Hw="_s, u"Lx="_s,  u"Ly="_s}
+            << QStringList{u"ZD"_s, u"JD"_s, u"ZD1"_s, u"Q"_s, u"H1"_s, u"H2"_s, u"Lx"_s};
+        QTest::newRow("all nine words")
+            << QStringList{u"JD=a"_s, u"ZD=b"_s, u"ZD1=c"_s, u"Q=d"_s, u"H1=e"_s,
+                           u"H2=f"_s, u"Hw=g"_s, u"Lx=h1"_s, u"Ly=i"_s}
+            << QStringList{u"ZD"_s, u"JD"_s, u"ZD1"_s, u"Q"_s, u"H1"_s, u"H2"_s, u"Lx"_s};
+        QTest::newRow("Ly and Hw")
+            << QStringList{u"Ly=9,8x"_s, u"Hw=five"_s} << QStringList{u"Ly"_s, u"Hw"_s};
+        QTest::newRow("unit weight before friction angle")
+            << QStringList{u"JD=3O"_s, u"ZD=l8"_s} << QStringList{u"ZD"_s, u"JD"_s};
+    }
+
+    void refusedWallInputs()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, refusedFields);
+        RecordingBoxes boxes;
+        MainWindow main(boxes);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        for (const QString &entry : typed) {
+            const QStringList parts = entry.split(u'=');
+            TypeInto(WallField(main, parts[0]), parts[1]);
+        }
+        Click(MainButton(main, u"GoldButton1"_s));
+
+        QStringList shownFields;
+        for (const Message &box : boxes.shown) {
+            shownFields << box.field;
+            QCOMPARE(box.title, u"输入错误"_s);
+            QCOMPARE(box.icon, MessageIcon::Error);
+        }
+        QCOMPARE(shownFields, refusedFields);
+        QLineEdit *last = WallField(main, refusedFields.last());
+        QCOMPARE(main.focusWidget(), last);
+        QCOMPARE(last->selectedText(), last->text());
+        QCOMPARE(last->selectionStart(), last->text().isEmpty() ? -1 : 0);
+        QCOMPARE(main.state().report.lastCalc(), 0);
+        QCOMPARE(MainButton(main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
+    }
+
+    void wallCalculationOfEachType_data()
+    {
+        QTest::addColumn<BoundaryType>("type");
+        QTest::newRow("A") << BoundaryType::A;
+        QTest::newRow("B") << BoundaryType::B;
+        QTest::newRow("C") << BoundaryType::C;
+    }
+
+    void wallCalculationOfEachType()
+    {
+        QFETCH(BoundaryType, type);
+        RecordingBoxes boxes;
+        MainWindow main(boxes);
+        main.show();
+        ChooseType(main, type);
+        TypeInto(WallField(main, u"Hw"_s), u"4.5"_s);
+        int storedWhenShown = -1;
+        boxes.onShow = [&](const Message &) { storedWhenShown = main.state().report.lastCalc(); };
+        Click(MainButton(main, u"GoldButton1"_s));
+
+        WallInputs typed;
+        typed.Hw = u"4.5"_s;
+        const CalcOutcome expected = CalculateWall(type, typed);
+        QVERIFY(expected.accepted());
+        QCOMPARE(boxes.shown, QList<Message>{expected.result});
+        QCOMPARE(boxes.shown.first().icon, MessageIcon::Information);
+        QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
+        QVERIFY2(storedWhenShown == 0, "the wall section is stored after its box is closed");
+        QCOMPARE(main.state().report.section(ReportSection::Wall), expected.report);
+        QCOMPARE(main.state().report.lastCalc(), 1);
+        QVERIFY(main.state().report.wallDone());
+        GoldButton *button = MainButton(main, u"GoldButton1"_s);
+        QCOMPARE(button->captionColor(), QColor(255, 0, 0));
+        QVERIFY(ShowsRed(button));
+
+        // A later refusal leaves the caption red and the section as it was.
+        TypeInto(WallField(main, u"Q"_s), u"q"_s);
+        Click(button);
+        QCOMPARE(button->captionColor(), QColor(255, 0, 0));
+        QCOMPARE(main.state().report.section(ReportSection::Wall), expected.report);
+    }
+
+    void sideRatioOutOfRange_data()
+    {
+        QTest::addColumn<BoundaryType>("type");
+        QTest::addColumn<QString>("lx");
+        QTest::addColumn<QString>("ly");
+        QTest::addColumn<QString>("text");
+        const QString a = u"您所选择的板的类型(Ly/Lx)应在0.30→2.00范围内，请重新输入！"_s;
+        const QString c = u"您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！"_s;
+        QTest::newRow("A above 2") << BoundaryType::A << u"1"_s << u"2.00001"_s << a;
+        QTest::newRow("A below 0.3") << BoundaryType::A << u"10"_s << u"2.9"_s << a;
+        QTest::newRow("A zero span") << BoundaryType::A << u"0"_s << u"5"_s << a;
+        QTest::newRow("C spans swapped") << BoundaryType::C << u"9.8"_s << u"6.6"_s << c;
+    }
+
+    void sideRatioOutOfRange()
+    {
+        QFETCH(BoundaryType, type);
+        QFETCH(QString, lx);
+        QFETCH(QString, ly);
+        QFETCH(QString, text);
+        RecordingBoxes boxes;
+        MainWindow main(boxes);
+        main.show();
+        ChooseType(main, type);
+        TypeInto(WallField(main, u"Lx"_s), lx);
+        TypeInto(WallField(main, u"Ly"_s), ly);
+        Click(MainButton(main, u"GoldButton1"_s));
+
+        QCOMPARE(boxes.shown, (QList<Message>{{MessageIcon::Error, u"超出范围"_s, text, {}}}));
+        QCOMPARE(main.state().report.lastCalc(), 0);
+        QCOMPARE(MainButton(main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
+        QCOMPARE(WallField(main, u"Lx"_s)->text(), lx);
+    }
+
+    void printGateBeforeAndAfterRefusedCalculation()
+    {
+        RecordingBoxes boxes;
+        int exports = 0;
+        MainWindow main(boxes, [&](const ReportStore &, BoundaryType) {
+            ++exports;
+            return std::optional<Message>();
+        });
+        main.show();
+        const Message gate{
+            MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
+        Click(MainButton(main, u"GoldButton4"_s));
+        QCOMPARE(boxes.shown, QList<Message>{gate});
+
+        boxes.shown.clear();
+        TypeInto(WallField(main, u"Lx"_s), {});
+        Click(MainButton(main, u"GoldButton1"_s));
+        Click(MainButton(main, u"GoldButton4"_s));
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.first().field, u"Lx"_s);
+        QCOMPARE(boxes.shown.last(), gate);
+        QCOMPARE(exports, 0);
+    }
+
+    void printWritesAndOpensReportAfterCalculation()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QList<QUrl> opened;
+        bool wordProcessorStarts = true;
+        RecordingBoxes boxes;
+        // Each export a second later, so that each gets a name of its own.
+        QDateTime now = QDateTime::currentDateTime();
+        MainWindow main(boxes, [&](const ReportStore &store, BoundaryType type) {
+            now = now.addSecs(1);
+            return ExportReport(store, type, folder.path(), now, [&](const QUrl &url) {
+                opened << url;
+                return wordProcessorStarts;
+            });
+        });
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        Click(MainButton(main, u"GoldButton4"_s));
+        QCOMPARE(boxes.shown.size(), 1); // the result box only
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(QFileInfo(opened.first().toLocalFile()).size() > 0);
+        QCOMPARE(QFileInfo(opened.first().toLocalFile()).absolutePath(), folder.path());
+
+        wordProcessorStarts = false;
+        Click(MainButton(main, u"GoldButton4"_s));
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.last().title, u"打印计算书失败"_s);
+        QCOMPARE(boxes.shown.last().text, u"请确认您是否安装了Word！否则将无法打印计算书！"_s);
+    }
+
+    void aboutBox()
+    {
+        RecordingBoxes boxes;
+        MainWindow main(boxes);
+        main.show();
+        Click(MainButton(main, u"GoldButton6"_s));
+        QCOMPARE(boxes.shown.size(), 1);
+        const Message &box = boxes.shown.first();
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.title, u"关于程序"_s);
+        const QStringList lines = box.text.split(u"\r\n"_s);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], u"1.程序计算中，只进行了壁板和底板弯矩的计算，并未进行弯矩调整。"_s);
+        QVERIFY(lines[1].startsWith(u"2."_s));
+        QVERIFY(lines[2].startsWith(u"3."_s));
+    }
+
+    void clockShowsDateAndTimeEverySecond()
+    {
+        RecordingBoxes boxes;
+        MainWindow main(boxes);
+        auto *clock = main.findChild<QLabel *>(u"Label11"_s);
+        const QRegularExpression format(u"^\\d\\d-\\d\\d-\\d{4}--\\d\\d:\\d\\d:\\d\\d$"_s);
+        QVERIFY2(format.match(clock->text()).hasMatch(), qPrintable(clock->text()));
+        const QDateTime shown = QDateTime::fromString(clock->text(), u"MM-dd-yyyy--HH:mm:ss"_s);
+        QVERIFY(qAbs(shown.secsTo(QDateTime::currentDateTime())) <= 2);
+        const auto *timer = main.findChild<QTimer *>(u"Timer1"_s);
+        QCOMPARE(timer->interval(), 1000);
+
+        // It goes on while the main window is hidden behind another window.
+        main.show();
+        Click(MainButton(main, u"GoldButton2"_s));
+        QVERIFY(main.isHidden());
+        clock->setText(u"00"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(format.match(clock->text()).hasMatch(), 1500);
+    }
+
+    void closingEndsProgramWhateverIsOpen()
+    {
+        RecordingBoxes boxes;
+        MainWindow main(boxes);
+        main.show();
+        Click(PanelDrawing(main));
+        auto *selector = main.findChild<SelectorWindow *>();
+        Click(selector->findChild<DrawingView *>(u"Image3"_s));
+        QTimer::singleShot(0, &main, &QWidget::close);
+        QCOMPARE(QApplication::exec(), 0);
+        // The selector never got to hand its choice back.
+        QCOMPARE(main.state().boundaryType, BoundaryType::A);
+        QVERIFY(selector->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
