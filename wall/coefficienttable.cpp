@@ -68,8 +68,8 @@ std::optional<CoefficientReading> ReadCoefficients(const CoefficientTable &table
     };
     for (const CoefficientPart &part : table.parts) {
         const double tested = double(ratio(part.testedBy));
-        const bool inside = tested >= part.low
-                            && (part.highIncluded ? tested <= part.high : tested < part.high);
+        const bool inside =
+            tested >= part.low && (part.highIncluded ? tested <= part.high : tested < part.high);
         if (!inside)
             continue;
         std::optional<CoefficientReading> reading = Interpolate(table, part, ratio(part.keyedBy));

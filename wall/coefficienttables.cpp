@@ -4,6 +4,8 @@ namespace {
 
 using enum SideRatioKind;
 
+// One row per line, as the tables are printed.
+// clang-format off
 constexpr CoefficientRow kUniformARows[] = {
     {30, {-0.0345f, 0.0068f, 0.0018f, -0.0039f, -0.0135f, -0.0344f}},
     {35, {-0.0432f, 0.0112f, 0.0039f, -0.0026f, -0.0179f, -0.0406f}},
@@ -163,9 +165,12 @@ constexpr CoefficientRow kTriangularCPart2[] = {
     {100, {0.0088f, 0.0088f, 0.0088f, 0.0100f, -0.0257f, -0.0179f, -0.0334f}},
 };
 
+// clang-format on
+
 // Type A: one part keyed by Ly/Lx from 0.30 to 2.00; its keys are not evenly spaced, so an
 // interpolation divides by the distance of the two enclosing keys.
-constexpr CoefficientPart kUniformAParts[] = {{LyOverLx, 0.30, 2.00, true, LyOverLx, kUniformARows}};
+constexpr CoefficientPart kUniformAParts[] = {
+    {LyOverLx, 0.30, 2.00, true, LyOverLx, kUniformARows}};
 constexpr CoefficientPart kTriangularAParts[] = {
     {LyOverLx, 0.30, 2.00, true, LyOverLx, kTriangularARows}};
 
@@ -177,7 +182,8 @@ constexpr CoefficientPart kUniformBParts[] = {
 constexpr CoefficientPart kTriangularBParts[] = {
     {LyOverLx, 0.50, 1.00, true, LyOverLx, kTriangularBPart1},
     {LxOverLy, 0.50, 1.00, false, LxOverLy, kTriangularBPart2}};
-constexpr CoefficientPart kUniformCParts[] = {{LxOverLy, 0.50, 1.00, true, LxOverLy, kUniformCRows}};
+constexpr CoefficientPart kUniformCParts[] = {
+    {LxOverLy, 0.50, 1.00, true, LxOverLy, kUniformCRows}};
 // Part 2 is tested on Ly/Lx (above 1.00, since part 1 took 1.00 itself, up to 2.00), so that a
 // panel whose Lx/Ly rounds into the table while Ly/Lx does not is refused.
 constexpr CoefficientPart kTriangularCParts[] = {

@@ -21,16 +21,28 @@ TypeRange RangeOf(BoundaryType type)
 {
     switch (type) {
     case BoundaryType::A:
-        return {SideRatioKind::LyOverLx, 0.30, 2.00, &kUniformA, &kTriangularA,
+        return {SideRatioKind::LyOverLx,
+                0.30,
+                2.00,
+                &kUniformA,
+                &kTriangularA,
                 u"您所选择的板的类型(Ly/Lx)应在0.30→2.00范围内，请重新输入！"};
     case BoundaryType::B:
-        return {SideRatioKind::LyOverLx, 0.50, 2.00, &kUniformB, &kTriangularB,
+        return {SideRatioKind::LyOverLx,
+                0.50,
+                2.00,
+                &kUniformB,
+                &kTriangularB,
                 u"您所选择的板的类型(Ly/Lx)应在0.50→2.00范围内，请重新输入！"};
     case BoundaryType::C:
         break;
     }
     // Type C tests Lx/Ly, the key of its uniform table, although the message names Ly/Lx.
-    return {SideRatioKind::LxOverLy, 0.50, 1.00, &kUniformC, &kTriangularC,
+    return {SideRatioKind::LxOverLy,
+            0.50,
+            1.00,
+            &kUniformC,
+            &kTriangularC,
             u"您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！"};
 }
 
@@ -42,14 +54,13 @@ std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
     if (!ParseNumber(in.Lx) || !ParseNumber(in.Ly))
         return std::nullopt;
     const TypeRange range = RangeOf(type);
-    const std::optional<float> ratio = range.tested == SideRatioKind::LyOverLx
-                                           ? SideRatio(in.Ly, in.Lx)
-                                           : SideRatio(in.Lx, in.Ly);
+    const std::optional<float> ratio =
+        range.tested == SideRatioKind::LyOverLx ? SideRatio(in.Ly, in.Lx) : SideRatio(in.Lx, in.Ly);
     // Both tables must have rows for the panel too: for type C, Lx/Ly can round into its range
     // while Ly/Lx rounds out of the triangular table.
-    if (ratio && *ratio >= range.low && *ratio <= range.high
-        && ReadCoefficients(*range.uniform, in.Lx, in.Ly)
-        && ReadCoefficients(*range.triangular, in.Lx, in.Ly))
+    if (ratio && *ratio >= range.low && *ratio <= range.high &&
+        ReadCoefficients(*range.uniform, in.Lx, in.Ly) &&
+        ReadCoefficients(*range.triangular, in.Lx, in.Ly))
         return std::nullopt;
     return RangeError(QString::fromUtf16(range.message));
 }

@@ -8,15 +8,15 @@
 // The wall inputs of the main window, as typed.
 struct WallInputs
 {
-    QString JD = QStringLiteral("30");  // φ, angle of internal friction, degrees
-    QString ZD = QStringLiteral("18");  // γ, unit weight of the soil, kN/m³
+    QString JD = QStringLiteral("30");    // φ, angle of internal friction, degrees
+    QString ZD = QStringLiteral("18");    // γ, unit weight of the soil, kN/m³
     QString ZD1 = QStringLiteral("19.1"); // γ', saturated unit weight, kN/m³
-    QString Q = QStringLiteral("10");   // q, live load on the ground, kN/m²
-    QString H1 = QStringLiteral("1");   // ground surface to groundwater level, m
-    QString H2 = QStringLiteral("5");   // groundwater level to the bottom of the wall, m
-    QString Hw = QStringLiteral("5");   // water depth inside the tank, m
-    QString Lx = QStringLiteral("6.6"); // horizontal span, m
-    QString Ly = QStringLiteral("9.8"); // vertical span, m
+    QString Q = QStringLiteral("10");     // q, live load on the ground, kN/m²
+    QString H1 = QStringLiteral("1");     // ground surface to groundwater level, m
+    QString H2 = QStringLiteral("5");     // groundwater level to the bottom of the wall, m
+    QString Hw = QStringLiteral("5");     // water depth inside the tank, m
+    QString Lx = QStringLiteral("6.6");   // horizontal span, m
+    QString Ly = QStringLiteral("9.8");   // vertical span, m
 };
 
 InputFields<WallInputs> WallFields();

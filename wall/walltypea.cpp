@@ -17,12 +17,12 @@ constexpr std::array<const char16_t *, kMoments> kUniformLabels = {
 constexpr std::array<const char16_t *, kMoments> kTriangularLabels = {
     u"MU0Gxz2=", u"MGox2=", u"MDx2=", u"MDy2=", u"MU0Dx2=", u"MU0Dy2="};
 constexpr std::array<const char16_t *, kMoments> kSumLabels = {
-    u"MU0Gxz=MU0Gxz1+MU0Gxz2=", u"MGox=MGox1+MGox2=", u"MDx=MDx1+MDx2=",
+    u"MU0Gxz=MU0Gxz1+MU0Gxz2=", u"MGox=MGox1+MGox2=",    u"MDx=MDx1+MDx2=",
     u"MDy=MDy1+MDy2=",          u"MU0Dx=MU0Dx1+MU0Dx2=", u"MU0Dy=MU0Dy1+MU0Dy2="};
 constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
     u"MU0Gxz水=", u"MGox水=", u"MDx水=", u"MDy水=", u"MU0Dx水=", u"MU0Dy水="};
-constexpr std::array<const char16_t *, kMoments> kSummaryLabels = {
-    u"M0xz=", u"Mox=", u"Mx=", u"My=", u"M0x=", u"M0y="};
+constexpr std::array<const char16_t *, kMoments> kSummaryLabels = {u"M0xz=", u"Mox=", u"Mx=",
+                                                                   u"My=",   u"M0x=", u"M0y="};
 constexpr std::array<const char16_t *, kMoments> kSummaryWaterLabels = {
     u"M0xz水=", u"Mox水=", u"Mx水=", u"My水=", u"M0x水=", u"M0y水="};
 
@@ -30,10 +30,8 @@ constexpr std::array<const char16_t *, kMoments> kSummaryWaterLabels = {
 
 CalcOutcome CalcWallTypeA(const WallInputs &in)
 {
-    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
-        return CalcOutcome::Refused(std::move(boxes));
-    if (std::optional<Message> range = WallRangeCheck(BoundaryType::A, in))
-        return CalcOutcome::Refused(*range);
+    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::A, in))
+        return CalcOutcome::Refused(*refusal);
 
     const WallValues v = WallInputValues(in);
     const WallPressures p = ComputeWallPressures(v);

@@ -17,8 +17,8 @@ constexpr std::array<const char16_t *, kMoments> kUniformLabels = {
 constexpr std::array<const char16_t *, kMoments> kTriangularLabels = {
     u"MDx2=", u"MGxmax2=", u"MDy2=", u"MGymax2=", u"MU0Dx2=", u"MU0Dy2="};
 constexpr std::array<const char16_t *, kMoments> kSumLabels = {
-    u"MDx=MDx1+MDx2=", u"MGxmax=MGxmax1+MGxmax2=", u"MDy=MDy1+MDy2=",
-    u"MGymax=MGymax1+MGymax2=", u"MU0Dx=MU0Dx1+MU0Dx2=", u"MU0Dy=MU0Dy1+MU0Dy2="};
+    u"MDx=MDx1+MDx2=",          u"MGxmax=MGxmax1+MGxmax2=", u"MDy=MDy1+MDy2=",
+    u"MGymax=MGymax1+MGymax2=", u"MU0Dx=MU0Dx1+MU0Dx2=",    u"MU0Dy=MU0Dy1+MU0Dy2="};
 constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
     u"MDx2水=", u"MGxmax水=", u"MDy水=", u"MGymax水=", u"MU0Dx水=", u"MU0Dy水="};
 constexpr std::array<const char16_t *, kMoments> kSummaryWaterLabels = {
@@ -30,24 +30,18 @@ enum { Mx, Mxmax, My, Mymax, M0x, M0y };
 
 CalcOutcome CalcWallTypeB(const WallInputs &in)
 {
-    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
-        return CalcOutcome::Refused(std::move(boxes));
-    if (std::optional<Message> range = WallRangeCheck(BoundaryType::B, in))
-        return CalcOutcome::Refused(*range);
+    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::B, in))
+        return CalcOutcome::Refused(*refusal);
 
     const WallValues v = WallInputValues(in);
     const WallPressures p = ComputeWallPressures(v);
     const CoefficientSet rec = *LookupUniformB(in.Lx, in.Ly);
     const CoefficientSet trigon = *LookupTriangularB(in.Lx, in.Ly);
-    const RoundedText lmin = ShorterSideOf(in);
-    const double l = lmin.value;
-
-    const float d = float(p.Pb - double(p.Pa));
-    const double s1 = p.Pa * l * l;
-    const double s2 = d * l * l;
-    const double s3 = v.hw * 10 * l * l;
+    const ShorterSideLoads loads = LoadsOnShorterSide(v, p);
+    const double l = loads.l;
+    const float d = loads.d;
     std::array<double, kMoments> uniform{}, triangular{}, water{};
-    bool finite = AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, d, l * l, s1, s2, s3, 10 * v.hw});
+    bool finite = loads.finite() && AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, 10 * v.hw});
     std::array<RoundedText, kMoments> sum;
     for (size_t i = 0; i < kMoments; ++i) {
         uniform[i] = rec.at[i].value * p.Pa * l * l;
@@ -59,10 +53,10 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
             sum[i] = RoundedFixed(superposed, 3);
     }
     // Poisson's ratio 1/6 for the span moments; the support moments stay as they are.
-    const std::array<double, 4> converted = {
-        PoissonConverted(sum[Mx].value, sum[My].value), PoissonConverted(sum[My].value, sum[Mx].value),
-        PoissonConverted(sum[Mxmax].value, sum[Mymax].value),
-        PoissonConverted(sum[Mymax].value, sum[Mxmax].value)};
+    const std::array<double, 4> converted = {PoissonConverted(sum[Mx].value, sum[My].value),
+                                             PoissonConverted(sum[My].value, sum[Mx].value),
+                                             PoissonConverted(sum[Mxmax].value, sum[Mymax].value),
+                                             PoissonConverted(sum[Mymax].value, sum[Mxmax].value)};
     if (!finite || !AllFinite({converted[0], converted[1], converted[2], converted[3]}))
         return CalcOutcome::Refused(OverflowError(LargestField(WallFields(), in)));
 
@@ -70,9 +64,9 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
     const QString myConverted = FormatFixed(converted[1], 3);
     const QString mxmaxConverted = FormatFixed(converted[2], 3);
     const QString mymaxConverted = FormatFixed(converted[3], 3);
-    const QString s1Text = FormatFixed(s1, 2);
-    const QString s2Text = FormatFixed(s2, 2);
-    const QString s3Text = FormatFixed(s3, 2);
+    const QString s1Text = FormatFixed(loads.s1, 2);
+    const QString s2Text = FormatFixed(loads.s2, 2);
+    const QString s3Text = FormatFixed(loads.s3, 2);
     std::array<QString, kMoments> waterText;
     for (size_t i = 0; i < kMoments; ++i)
         waterText[i] = FormatFixed(water[i], 3);
@@ -80,18 +74,11 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
     TextLines report;
     AppendLoadLines(report, in, p, trigon.lRatio, u"水侧压力：Pw=γDw×HD2=",
                     u"b点土压强：Pb=Pc+Pv+Pw=");
-    report.line()
-        .line(u"（2）μ＝1/6 ； ", u"按照三边固支一边简支进行计算，图（2）")
-        .line(u"当μ=0时，在矩形荷载作用下：")
-        .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(l * l), u"=", FormatFixed(s1, 3),
-              u"KN-m")
-        .line(u"查表计算结果如下：");
+    AppendUniformHeading(report, u"按照三边固支一边简支进行计算，图（2）", loads);
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=",
                     FormatFixed(uniform[i], 3), u"KN-m");
-    report.line(u"当μ=0时，在三角形荷载下：")
-        .line(u"(Pb-Pa)×Min(LDx,LDy)U2=", s2Text, u"KN-m")
-        .line(u"查表计算结果如下：");
+    AppendTriangularHeading(report, s2Text);
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kTriangularLabels[i], trigon.at[i].text, u"×", s2Text, u"=",
                     FormatFixed(triangular[i], 3), u"KN-m");
@@ -106,7 +93,8 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
     report.line()
         .line(u"池内壁水压计算：")
         .line(u"水池水位高度：", in.Hw, u"m")
-        .line(u"Min(Lx,Ly)=", lmin.text, u"m", u"；", u"P=", FormatGeneral(10 * v.hw), u"KN/m")
+        .line(u"Min(Lx,Ly)=", loads.side.text, u"m", u"；", u"P=", FormatGeneral(10 * v.hw),
+              u"KN/m")
         .line(u"在水压力的作用下：");
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i], u"KN-m");

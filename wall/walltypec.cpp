@@ -47,23 +47,17 @@ enum { S_Mx, S_My, S_M0x, S_M0yTop, S_M0yBottom };
 
 CalcOutcome CalcWallTypeC(const WallInputs &in)
 {
-    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
-        return CalcOutcome::Refused(std::move(boxes));
-    if (std::optional<Message> range = WallRangeCheck(BoundaryType::C, in))
-        return CalcOutcome::Refused(*range);
+    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::C, in))
+        return CalcOutcome::Refused(*refusal);
 
     const WallValues v = WallInputValues(in);
     const WallPressures p = ComputeWallPressures(v);
     const CoefficientSet rec = *LookupUniformC(in.Lx, in.Ly);
     const CoefficientSet trigon = *LookupTriangularC(in.Lx, in.Ly);
-    const RoundedText lmin = ShorterSideOf(in);
-    const double l = lmin.value;
-
-    const float d = float(p.Pb - double(p.Pa));
-    const double s1 = p.Pa * l * l;
-    const double s2 = d * l * l;
-    const double s3 = v.hw * 10 * l * l;
-    bool finite = AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, d, l * l, s1, s2, s3, 10 * v.hw});
+    const ShorterSideLoads loads = LoadsOnShorterSide(v, p);
+    const double l = loads.l;
+    const float d = loads.d;
+    bool finite = loads.finite() && AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, 10 * v.hw});
     std::array<double, kUniform> uniform{};
     for (size_t i = 0; i < kUniform; ++i) {
         uniform[i] = rec.at[i].value * p.Pa * l * l;
@@ -79,8 +73,8 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
     }
     std::array<RoundedText, kSums.size()> sum;
     for (size_t k = 0; finite && k < kSums.size(); ++k) {
-        const double superposed = uniform[size_t(kSums[k].uniform)]
-                                  + triangular[size_t(kSums[k].triangular)];
+        const double superposed =
+            uniform[size_t(kSums[k].uniform)] + triangular[size_t(kSums[k].triangular)];
         finite = AllFinite({superposed});
         if (finite) // handed on as their three-decimal texts
             sum[k] = RoundedFixed(superposed, 3);
@@ -92,9 +86,9 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
 
     const QString mxConvertedText = FormatFixed(mxConverted, 3);
     const QString myConvertedText = FormatFixed(myConverted, 3);
-    const QString s1Text = FormatFixed(s1, 2);
-    const QString s2Text = FormatFixed(s2, 2);
-    const QString s3Text = FormatFixed(s3, 2);
+    const QString s1Text = FormatFixed(loads.s1, 2);
+    const QString s2Text = FormatFixed(loads.s2, 2);
+    const QString s3Text = FormatFixed(loads.s3, 2);
     std::array<QString, kUniform> uniformText;
     for (size_t i = 0; i < kUniform; ++i)
         uniformText[i] = FormatFixed(uniform[i], 3);
@@ -107,18 +101,10 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
     TextLines report;
     AppendLoadLines(report, in, p, trigon.lRatio, u"水侧压力：Pw=γw×HD2=",
                     u"b点土压强：Pb=Pc+Pv+Pw=");
-    report.line()
-        .line(u"（2）μ＝1/6 ； ", u"按照四边固支进行计算，图（2）")
-        .line(u"当μ=0时，在矩形荷载作用下：")
-        .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(l * l), u"=", FormatFixed(s1, 3),
-              u"KN-m")
-        .line(u"查表计算结果如下：");
+    AppendUniformHeading(report, u"按照四边固支进行计算，图（2）", loads);
     for (size_t i = 0; i < kUniform; ++i)
-        report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=", uniformText[i],
-                    u"KN-m");
-    report.line(u"当μ=0时，在三角形荷载下：")
-        .line(u"(Pb-Pa)×Min(LDx,LDy)U2=", s2Text, u"KN-m")
-        .line(u"查表计算结果如下：");
+        report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=", uniformText[i], u"KN-m");
+    AppendTriangularHeading(report, s2Text);
     for (size_t j = 0; j < kTriangular; ++j)
         report.line(kTriangularLabels[j], trigon.at[j].text, u"×", s2Text, u"=", triangularText[j],
                     u"KN-m");
@@ -133,7 +119,8 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
         .line(u"池内壁水压计算：")
         .line(u"水池水位高度：", in.Hw, u"m")
         .line(u"在水压力的作用下：")
-        .line(u"Min(Lx,Ly)=", lmin.text, u"m", u"；", u"P=", FormatGeneral(10 * v.hw), u"KN/m");
+        .line(u"Min(Lx,Ly)=", loads.side.text, u"m", u"；", u"P=", FormatGeneral(10 * v.hw),
+              u"KN/m");
     for (size_t j = 0; j < kTriangular; ++j)
         report.line(kWaterLabels[j], trigon.at[j].text, u"×", s3Text, u"=", waterText[j], u"KN-m");
 
