@@ -16,15 +16,8 @@ constexpr InputField<BottomInputs> kFields[] = {
     {u"Q", u"q", u"KN/m", u"线荷载", &BottomInputs::Q},
 };
 
-struct Check
-{
-    QString BottomInputs::*text;
-    const char16_t *field;
-    const char16_t *message;
-};
-
 // The load is tested before the spans.
-constexpr Check kChecks[] = {
+constexpr NumberCheck<BottomInputs> kChecks[] = {
     {&BottomInputs::Q, u"Q", u"线荷载q的值应为数字,请检查输入是否有误！"},
     {&BottomInputs::La, u"La", u"Lx的值应为数字,请检查输入是否有误！"},
     {&BottomInputs::Lb, u"Lb", u"Ly的值应为数字,请检查输入是否有误！"},
@@ -61,15 +54,6 @@ struct SlabTexts
     QString mxConverted;
     QString myConverted;
 };
-
-std::optional<Message> FirstInputError(const BottomInputs &in)
-{
-    for (const Check &check : kChecks) {
-        if (!ParseNumber(in.*check.text))
-            return InputError(QString::fromUtf16(check.field), QString::fromUtf16(check.message));
-    }
-    return std::nullopt;
-}
 
 // The window's check reads the spans by their leading numbers, the lookup by the locale's
 // conversion; a slab is calculated only when both find it two-way (a zero span never is).
@@ -114,7 +98,7 @@ InputFields<BottomInputs> BottomFields()
 
 CalcOutcome CalcBottomSlab(const BottomInputs &in)
 {
-    if (std::optional<Message> error = FirstInputError(in))
+    if (std::optional<Message> error = FirstNonNumber<BottomInputs>(kChecks, in))
         return CalcOutcome::Refused(*error);
     const std::optional<CoefficientReading> reading =
         ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);

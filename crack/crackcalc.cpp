@@ -18,14 +18,7 @@ constexpr InputField<CrackInputs> kFields[] = {
     {u"Distance", u"s", u"mm", u"钢筋间距", &CrackInputs::Distance},
 };
 
-struct Check
-{
-    QString CrackInputs::*text;
-    const char16_t *field;
-    const char16_t *message;
-};
-
-constexpr Check kNumberChecks[] = {
+constexpr NumberCheck<CrackInputs> kNumberChecks[] = {
     {&CrackInputs::M, u"M", u"弯矩M值应为数字,请检查输入是否有误！"},
     {&CrackInputs::B, u"B", u"板的厚度应为数字,请检查输入是否有误！"},
     {&CrackInputs::C, u"C", u"保护层厚度应为数字,请检查输入是否有误！"},
@@ -74,10 +67,8 @@ float EffectiveDepth(double h)
 // The first refusal in the order of the checks, or the checked section.
 std::variant<Message, Section> CheckedSection(const CrackInputs &in)
 {
-    for (const Check &check : kNumberChecks) {
-        if (!ParseNumber(in.*check.text))
-            return Refusal(check.field, check.message);
-    }
+    if (std::optional<Message> error = FirstNonNumber<CrackInputs>(kNumberChecks, in))
+        return *error;
     Section s{};
     s.mk = *ParseNumber(in.M);
     s.h = *ParseNumber(in.B);

@@ -3,7 +3,6 @@
 #include "report/numberformat.h"
 #include "report/textlines.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -20,14 +19,14 @@ constexpr InputField<FlotationInputs> kFields[] = {
     {u"H", u"H", u"m", u"水位距底板底面高度", &FlotationInputs::H},
 };
 
-constexpr std::array<const char16_t *, std::size(kFields)> kNotNumber = {
-    u"底板面积应为数字,请检查输入是否有误！",
-    u"底板重应为数字,请检查输入是否有误！",
-    u"顶板重应为数字,请检查输入是否有误！",
-    u"壁板重应为数字,请检查输入是否有误！",
-    u"设备总重应为数字,请检查输入是否有误！",
-    u"其余杂项总重应为数字,请检查输入是否有误！",
-    u"水位距底板底面高度应为数字,请检查输入是否有误！",
+constexpr NumberCheck<FlotationInputs> kChecks[] = {
+    {&FlotationInputs::Areas, u"Areas", u"底板面积应为数字,请检查输入是否有误！"},
+    {&FlotationInputs::Gb1, u"Gb1", u"底板重应为数字,请检查输入是否有误！"},
+    {&FlotationInputs::GB2, u"GB2", u"顶板重应为数字,请检查输入是否有误！"},
+    {&FlotationInputs::Gb3, u"Gb3", u"壁板重应为数字,请检查输入是否有误！"},
+    {&FlotationInputs::Gb4, u"Gb4", u"设备总重应为数字,请检查输入是否有误！"},
+    {&FlotationInputs::Gb5, u"Gb5", u"其余杂项总重应为数字,请检查输入是否有误！"},
+    {&FlotationInputs::H, u"H", u"水位距底板底面高度应为数字,请检查输入是否有误！"},
 };
 
 // A zero area or height leaves no buoyancy to compare with.
@@ -50,16 +49,6 @@ struct Flotation
 float Single(const QString &text)
 {
     return float(*ParseNumber(text));
-}
-
-std::optional<Message> FirstInputError(const FlotationInputs &in)
-{
-    for (size_t i = 0; i < std::size(kFields); ++i) {
-        if (!ParseNumber(in.*kFields[i].text))
-            return InputError(QString::fromUtf16(kFields[i].name),
-                              QString::fromUtf16(kNotNumber[i]));
-    }
-    return std::nullopt;
 }
 
 // Display and report differ only in their labels: the report spells the units and γw with
@@ -108,7 +97,7 @@ InputFields<FlotationInputs> FlotationFields()
 
 CalcOutcome CalcFlotation(const FlotationInputs &in)
 {
-    if (std::optional<Message> error = FirstInputError(in))
+    if (std::optional<Message> error = FirstNonNumber<FlotationInputs>(kChecks, in))
         return CalcOutcome::Refused(*error);
     Flotation f{};
     f.A = Single(in.Areas);

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "report/message.h"
 #include "report/numberformat.h"
 
 #include <QString>
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 // One input of a calculation as its window shows it: the control's object name, the symbol and
 // unit of the quantity, what it means, and the member of the inputs that holds its text (whose
 // default is the window's default text).
-template <class Inputs>
-struct InputField
+template <class Inputs> struct InputField
 {
     const char16_t *name;
     const char16_t *symbol;
@@ -20,13 +21,37 @@ struct InputField
     QString Inputs::*text;
 };
 
+template <class Inputs> using InputFields = std::span<const InputField<Inputs>>;
+
+// A field that must hold a number, and the message of the box when it does not.
+template <class Inputs> struct NumberCheck
+{
+    QString Inputs::*text;
+    const char16_t *field;
+    const char16_t *message;
+
+    bool passes(const Inputs &inputs) const { return ParseNumber(inputs.*text).has_value(); }
+    Message refusal() const
+    {
+        return InputError(QString::fromUtf16(field), QString::fromUtf16(message));
+    }
+};
+
+// The box of the first check that fails, in order; none when every field holds a number.
 template <class Inputs>
-using InputFields = std::span<const InputField<Inputs>>;
+std::optional<Message> FirstNonNumber(std::span<const NumberCheck<Inputs>> checks,
+                                      const Inputs &inputs)
+{
+    for (const NumberCheck<Inputs> &check : checks) {
+        if (!check.passes(inputs))
+            return check.refusal();
+    }
+    return std::nullopt;
+}
 
 // The field whose number is of largest magnitude, the first in the table on a tie: the input
 // that most likely made a result overflow. Texts that are not numbers take no part.
-template <class Inputs>
-QString LargestField(InputFields<Inputs> fields, const Inputs &inputs)
+template <class Inputs> QString LargestField(InputFields<Inputs> fields, const Inputs &inputs)
 {
     QString largest;
     double magnitude = -1;

@@ -16,15 +16,8 @@ constexpr InputField<WallInputs> kFields[] = {
     {u"Ly", u"Ly", u"m", u"壁板竖向跨度", &WallInputs::Ly},
 };
 
-struct Check
-{
-    QString WallInputs::*text;
-    const char16_t *field;
-    const char16_t *message;
-};
-
 // Not the order of the window: the soil's unit weight is tested before the friction angle.
-constexpr Check kChecks[] = {
+constexpr NumberCheck<WallInputs> kChecks[] = {
     {&WallInputs::ZD, u"ZD", u"土的重度应为数字,请检查输入是否有误！"},
     {&WallInputs::JD, u"JD", u"土的内摩擦角应为数字,请检查输入是否有误！"},
     {&WallInputs::ZD1, u"ZD1", u"土的饱和重度应为数字,请检查输入是否有误！"},
@@ -46,12 +39,11 @@ InputFields<WallInputs> WallFields()
 QList<Message> ValidateWallInputs(const WallInputs &inputs)
 {
     QList<Message> boxes;
-    for (const Check &check : kChecks) {
-        if (ParseNumber(inputs.*check.text))
+    for (const NumberCheck<WallInputs> &check : kChecks) {
+        if (check.passes(inputs))
             continue;
-        const QString field = QString::fromUtf16(check.field);
-        boxes.append(InputError(field, QString::fromUtf16(check.message)));
-        if (field == u"Lx")
+        boxes.append(check.refusal());
+        if (check.text == &WallInputs::Lx)
             break;
     }
     return boxes;
