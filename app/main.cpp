@@ -1,6 +1,6 @@
-#include "app/messageboxes.h"
 #include "app/startup.h"
 #include "resources/drawings.h"
+#include "ui/messageboxes.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "app/appstate.h"
 
-#include "report/message.h"
+#include "kernel/message.h"
 
 #include <QWidget>
 

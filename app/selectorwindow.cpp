@@ -1,7 +1,7 @@
 #include "app/selectorwindow.h"
 
-#include "app/drawingview.h"
-#include "app/formkit.h"
+#include "ui/drawingview.h"
+#include "ui/formkit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

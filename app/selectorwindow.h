@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/childwindow.h"
-#include "wall/boundarytype.h"
+#include "kernel/boundarytype.h"
+#include "ui/childwindow.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "app/splashwindow.h"
 
-#include "app/formkit.h"
 #include "app/trapped.h"
+#include "ui/formkit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

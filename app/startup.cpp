@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/formkit.h"
 #include "app/splashwindow.h"
 #include "app/trapped.h"
+#include "ui/formkit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "app/trapped.h"
 
-#include "app/messageboxes.h"
+#include "ui/messageboxes.h"
 
 #include <cerrno>
 #include <new>

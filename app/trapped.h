@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/message.h"
+#include "kernel/message.h"
 
 #include <QString>
 

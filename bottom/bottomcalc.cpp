@@ -1,7 +1,7 @@
 #include "bottom/bottomcalc.h"
 
-#include "report/numberformat.h"
-#include "report/textlines.h"
+#include "kernel/numberformat.h"
+#include "kernel/textlines.h"
 #include "wall/coefficienttables.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "cli/output.h"
 #include "cli/reportusage.h"
-#include "cli/subcommand.h"
+#include "project/registry.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ QString Help()
                    "message box as \"TITLE: TEXT\" on standard error and exits with status 2.\n"
                    "Numbers follow the locale (LC_ALL, LC_NUMERIC, LANG). Use --FIELD=TEXT for "
                    "texts that begin with '-' or are empty.\n"_s;
-    for (const CalcSubcommand &command : CalcSubcommands()) {
+    for (const Calculation &command : Calculations()) {
         help += u"\nmarlowen-calc "_s + command.name + u": "_s + command.summary + u"\n"_s;
         for (const FieldHelp &f : command.fields) {
             QString line = u"  --"_s + f.name;
@@ -37,7 +37,7 @@ QString Help()
     return help + ReportCommandHelp();
 }
 
-int RunCalculation(const CalcSubcommand &command, const QStringList &args)
+int RunCalculation(const Calculation &command, const QStringList &args)
 {
     FieldTexts texts;
     bool showDisplay = false;
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     }
     if (name == u"report")
         return RunReportProgram(argv);
-    for (const CalcSubcommand &command : CalcSubcommands()) {
+    for (const Calculation &command : Calculations()) {
         if (command.name == name)
             return RunCalculation(command, args);
     }

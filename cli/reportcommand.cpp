@@ -2,7 +2,7 @@
 
 #include "cli/output.h"
 #include "cli/reportusage.h"
-#include "cli/subcommand.h"
+#include "project/registry.h"
 #include "report/exportreport.h"
 #include "report/reportdocument.h"
 
@@ -24,15 +24,15 @@ constexpr int kNotWritten = 1;
 
 const QString kBoundaryKey = u"boundaryType"_s;
 
-struct Calculation
+struct CaseCalculation
 {
-    const CalcSubcommand *command;
+    const Calculation *command;
     FieldTexts texts;
 };
 
 struct ReportCase
 {
-    QList<Calculation> calculations; // in the order of the report's sections
+    QList<CaseCalculation> calculations; // in the order of the report's sections
     std::optional<BoundaryType> boundaryType;
 };
 
@@ -57,7 +57,7 @@ QString JsonKind(const QJsonValue &value)
 }
 
 // The field texts of one calculation; the problem when the entry is not what it should be.
-QString ReadFields(const CalcSubcommand &command, const QJsonValue &entry, FieldTexts &texts)
+QString ReadFields(const Calculation &command, const QJsonValue &entry, FieldTexts &texts)
 {
     if (!entry.isObject())
         return u"\"%1\" must be an object of field texts, not %2"_s.arg(command.name,
@@ -111,21 +111,20 @@ QString ReadCase(const QString &path, ReportCase &reportCase)
             reportCase.boundaryType = BoundaryType(int(type));
             continue;
         }
-        const QList<CalcSubcommand> &commands = CalcSubcommands();
-        const auto command =
-            std::find_if(commands.begin(), commands.end(),
-                         [&](const CalcSubcommand &c) { return c.name == it.key(); });
+        const QList<Calculation> &commands = Calculations();
+        const auto command = std::find_if(commands.begin(), commands.end(),
+                                          [&](const Calculation &c) { return c.name == it.key(); });
         if (command == commands.end())
             return u"%1: unknown key \"%2\" (known: %3)"_s.arg(
                 path, it.key(), (CalculationNames() << kBoundaryKey).join(u", "_s));
-        Calculation calculation{&*command, {}};
+        CaseCalculation calculation{&*command, {}};
         if (const QString problem = ReadFields(*command, it.value(), calculation.texts);
             !problem.isEmpty())
             return path + u": "_s + problem;
         reportCase.calculations.append(calculation);
     }
     std::stable_sort(reportCase.calculations.begin(), reportCase.calculations.end(),
-                     [](const Calculation &a, const Calculation &b) {
+                     [](const CaseCalculation &a, const CaseCalculation &b) {
                          return a.command->section < b.command->section;
                      });
     return {};
@@ -134,7 +133,7 @@ QString ReadCase(const QString &path, ReportCase &reportCase)
 // The edge condition of the wall calculation in the case, A when it has none.
 BoundaryType WallType(const ReportCase &reportCase)
 {
-    for (const Calculation &c : reportCase.calculations) {
+    for (const CaseCalculation &c : reportCase.calculations) {
         if (c.command->section != ReportSection::Wall)
             continue;
         const QString type = c.texts.value(u"type"_s);
@@ -189,7 +188,7 @@ int RunReportCommand(char *program, const QStringList &args)
     if (const QString problem = ReadCase(input, reportCase); !problem.isEmpty())
         return UsageError(problem);
     ReportStore store;
-    for (const Calculation &c : reportCase.calculations) {
+    for (const CaseCalculation &c : reportCase.calculations) {
         const CalcOutcome outcome = c.command->run(c.texts);
         if (!outcome.accepted()) {
             PrintBoxes(outcome.refusal);

@@ -1,7 +1,7 @@
 #include "cli/reportusage.h"
 
 #include "cli/output.h"
-#include "cli/subcommand.h"
+#include "project/registry.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -11,14 +11,6 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-
-QStringList CalculationNames()
-{
-    QStringList names;
-    for (const CalcSubcommand &command : CalcSubcommands())
-        names.append(command.name);
-    return names;
-}
 
 QString ReportCommandHelp()
 {

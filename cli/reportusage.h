@@ -6,9 +6,6 @@
 // The report command of marlowen-calc runs as a program of its own, marlowen-calc-report, so
 // that the calculation commands start without the graphics libraries that rendering needs.
 
-// The names of the calculations a case file may hold.
-QStringList CalculationNames();
-
 // The command's lines of the help text.
 QString ReportCommandHelp();
 

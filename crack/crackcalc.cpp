@@ -1,7 +1,7 @@
 #include "crack/crackcalc.h"
 
-#include "report/numberformat.h"
-#include "report/textlines.h"
+#include "kernel/numberformat.h"
+#include "kernel/textlines.h"
 
 #include <cmath>
 #include <variant>

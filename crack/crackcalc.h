@@ -1,8 +1,8 @@
 #pragma once
 
 #include "crack/crackmaterials.h"
-#include "report/inputfield.h"
-#include "report/message.h"
+#include "kernel/inputfield.h"
+#include "kernel/message.h"
 
 #include <QString>
 

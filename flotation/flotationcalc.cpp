@@ -1,7 +1,7 @@
 #include "flotation/flotationcalc.h"
 
-#include "report/numberformat.h"
-#include "report/textlines.h"
+#include "kernel/numberformat.h"
+#include "kernel/textlines.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/inputfield.h"
-#include "report/message.h"
+#include "kernel/inputfield.h"
+#include "kernel/message.h"
 
 #include <QString>
 

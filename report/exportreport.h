@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/message.h"
+#include "kernel/boundarytype.h"
+#include "kernel/message.h"
 #include "report/reportstore.h"
-#include "wall/boundarytype.h"
 
 #include <QDateTime>
 #include <QString>

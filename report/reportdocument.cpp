@@ -1,8 +1,8 @@
 #include "report/reportdocument.h"
 
+#include "kernel/textlines.h"
 #include "report/docxwriter.h"
 #include "report/reportmarkup.h"
-#include "report/textlines.h"
 #include "resources/drawings.h"
 
 #include <QGuiApplication>

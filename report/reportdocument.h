@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kernel/boundarytype.h"
 #include "report/reportstore.h"
-#include "wall/boundarytype.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "project/reportsection.h"
+
 #include <QString>
 
 #include <array>
 
-// The report sections of the run, one for each kind of calculation. A calculation that passed
-// its checks replaces its whole section; nothing clears a section; the store is never saved.
-enum class ReportSection { Wall, Bottom, Crack, Flotation };
-
+// The report sections of the run. A calculation that passed its checks replaces its whole
+// section; nothing clears a section.
 class ReportStore
 {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/numberformat.h"
+#include "kernel/numberformat.h"
 
 #include <QString>
 #include <QStringView>

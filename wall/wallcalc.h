@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/message.h"
-#include "wall/boundarytype.h"
+#include "kernel/boundarytype.h"
+#include "kernel/message.h"
 #include "wall/wallinputs.h"
 
 // One wall calculation: validation, pressures, coefficients, moments, and the texts of the

@@ -1,6 +1,6 @@
 #include "wall/wallinputs.h"
 
-#include "report/numberformat.h"
+#include "kernel/numberformat.h"
 
 namespace {
 

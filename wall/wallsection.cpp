@@ -1,6 +1,6 @@
 #include "wall/wallsection.h"
 
-#include "report/numberformat.h"
+#include "kernel/numberformat.h"
 #include "wall/wallcalc.h"
 
 void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p, float lRatio,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/numberformat.h"
-#include "report/textlines.h"
-#include "wall/boundarytype.h"
+#include "kernel/boundarytype.h"
+#include "kernel/numberformat.h"
+#include "kernel/textlines.h"
 #include "wall/wallinputs.h"
 #include "wall/wallpressures.h"
 

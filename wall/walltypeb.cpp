@@ -1,6 +1,6 @@
 #include "wall/wallcalc.h"
 
-#include "report/numberformat.h"
+#include "kernel/numberformat.h"
 #include "wall/coefficienttables.h"
 #include "wall/wallsection.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/drawingview.h"
-#include "app/goldbutton.h"
 #include "app/mainwindow.h"
-#include "app/messageboxes.h"
+#include "ui/drawingview.h"
+#include "ui/goldbutton.h"
+#include "ui/messageboxes.h"
 
 #include <QGroupBox>
 #include <QImage>

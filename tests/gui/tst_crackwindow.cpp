@@ -1,6 +1,6 @@
 #include "guitest.h"
 
-#include "crack/crackwindow.h"
+#include "app/crackwindow.h"
 #include "report/reportstore.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "guitest.h"
 
-#include "app/formkit.h"
+#include "app/bottomwindow.h"
+#include "app/crackwindow.h"
+#include "app/flotationwindow.h"
 #include "app/selectorwindow.h"
 #include "app/splashwindow.h"
-#include "bottom/bottomwindow.h"
-#include "crack/crackwindow.h"
-#include "flotation/flotationwindow.h"
 #include "report/reportstore.h"
+#include "ui/formkit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

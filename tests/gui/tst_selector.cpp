@@ -1,7 +1,7 @@
 #include "guitest.h"
 
-#include "app/formkit.h"
 #include "app/selectorwindow.h"
+#include "ui/formkit.h"
 
 #include <QPointer>
 #include <QRadioButton>

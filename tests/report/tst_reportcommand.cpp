@@ -1,5 +1,6 @@
-#include "cli/subcommand.h"
+#include "project/registry.h"
 #include "report/reportmarkup.h"
+#include "report/reportstore.h"
 #include "tests/report/docxpackage.h"
 
 #include <QDir>
@@ -44,9 +45,9 @@ Run RunReport(const QStringList &args, const QString &runtimeDir)
     return run;
 }
 
-const CalcSubcommand &Command(const QString &name)
+const Calculation &Command(const QString &name)
 {
-    for (const CalcSubcommand &command : CalcSubcommands()) {
+    for (const Calculation &command : Calculations()) {
         if (command.name == name)
             return command;
     }
@@ -58,7 +59,7 @@ QString ReportOf(const QJsonObject &calculations)
 {
     ReportStore store;
     for (auto it = calculations.begin(); it != calculations.end(); ++it) {
-        const CalcSubcommand &command = Command(it.key());
+        const Calculation &command = Command(it.key());
         FieldTexts texts;
         const QJsonObject fields = it.value().toObject();
         for (auto f = fields.begin(); f != fields.end(); ++f)

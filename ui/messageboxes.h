@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/message.h"
+#include "kernel/message.h"
 
 // Every box of the program goes through this seam: the program shows a modal box and waits for
 // the user; the tests record the boxes instead, so that nothing blocks.

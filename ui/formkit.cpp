@@ -1,4 +1,4 @@
-#include "app/formkit.h"
+#include "ui/formkit.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "app/messageboxes.h"
+#include "ui/messageboxes.h"
 
-#include "app/formkit.h"
+#include "ui/formkit.h"
 
 #include <QApplication>
 #include <QMessageBox>

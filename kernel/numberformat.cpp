@@ -1,4 +1,4 @@
-#include "report/numberformat.h"
+#include "kernel/numberformat.h"
 
 #include <QLocale>
 #include <QVarLengthArray>
@@ -36,7 +36,7 @@ struct LocaleSymbols
     int firstGroup = 0; // 0: the locale does not group
     int higherGroup = 0;
     int fewestTopDigits = 1; // a separator needs this many digits to its left
-    bool asciiPoint = false;     // "." and ASCII digits: plain texts read directly
+    bool asciiPoint = false; // "." and ASCII digits: plain texts read directly
 
     explicit LocaleSymbols(const QLocale &l)
         : locale(l)
@@ -88,9 +88,9 @@ struct LocaleSymbols
         for (int i = 0; i < n; ++i) {
             out.append(digit(digits[size_t(i)]));
             const int rest = n - i - 1; // digits to the right of this one
-            if (firstGroup > 0 && rest > 0 && i + 1 >= fewestTopDigits
-                && (rest == firstGroup
-                    || (rest > firstGroup && (rest - firstGroup) % higherGroup == 0)))
+            if (firstGroup > 0 && rest > 0 && i + 1 >= fewestTopDigits &&
+                (rest == firstGroup ||
+                 (rest > firstGroup && (rest - firstGroup) % higherGroup == 0)))
                 Append(out, groupSeparator);
         }
     }
@@ -175,8 +175,8 @@ FixedDigits RoundToFixed(double value, int decimals)
     }
     FixedDigits f;
     LayOut(d, -decimals, f.integer, f.fraction);
-    const bool zero = f.integer.find_first_not_of('0') == std::string::npos
-                      && f.fraction.find_first_not_of('0') == std::string::npos;
+    const bool zero = f.integer.find_first_not_of('0') == std::string::npos &&
+                      f.fraction.find_first_not_of('0') == std::string::npos;
     f.negative = d.negative && !zero;
     return f;
 }
@@ -297,8 +297,8 @@ RoundedText RoundedFixed(double value, int decimals)
     // Reading the text back gives the correctly rounded double of its decimal digits.
     const std::string plain =
         (f.negative ? "-" : "") + f.integer + (f.fraction.empty() ? "" : "." + f.fraction);
-    if (std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value).ec
-        == std::errc::result_out_of_range) // rounded past the largest double
+    if (std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value).ec ==
+        std::errc::result_out_of_range) // rounded past the largest double
         rounded.value = f.negative ? -HUGE_VAL : HUGE_VAL;
     return rounded;
 }
@@ -327,14 +327,14 @@ double LeadingNumber(QStringView text)
         if (c >= u'0' && c <= u'9') {
             number.push_back(char(c));
             digitsSeen = true;
-        } else if ((c == u'+' || c == u'-')
-                   && (number.empty() || (exponentSeen && number.size() == beforeExponent + 1))) {
+        } else if ((c == u'+' || c == u'-') &&
+                   (number.empty() || (exponentSeen && number.size() == beforeExponent + 1))) {
             number.push_back(char(c));
         } else if (c == u'.' && !pointSeen && !exponentSeen) {
             number.push_back('.');
             pointSeen = true;
-        } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && digitsSeen
-                   && !exponentSeen) {
+        } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && digitsSeen &&
+                   !exponentSeen) {
             beforeExponent = number.size();
             number.push_back('e');
             exponentSeen = true;

@@ -1,11 +1,11 @@
-#include "bottom/bottomwindow.h"
+#include "app/bottomwindow.h"
 
-#include "app/drawingview.h"
-#include "app/fieldtexts.h"
-#include "app/formkit.h"
-#include "app/goldbutton.h"
-#include "app/outcomeview.h"
+#include "app/storeandshow.h"
 #include "bottom/bottomcalc.h"
+#include "ui/drawingview.h"
+#include "ui/fieldtexts.h"
+#include "ui/formkit.h"
+#include "ui/goldbutton.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "app/drawingview.h"
+#include "ui/drawingview.h"
 
 #include "resources/drawings.h"
 

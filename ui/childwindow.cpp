@@ -1,6 +1,6 @@
-#include "app/childwindow.h"
+#include "ui/childwindow.h"
 
-#include "app/formkit.h"
+#include "ui/formkit.h"
 
 #include <QCloseEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "report/inputfield.h"
-#include "report/message.h"
-#include "report/reportstore.h"
+#include "kernel/inputfield.h"
+#include "kernel/message.h"
+#include "project/reportsection.h"
 
 #include <QHash>
 #include <QString>
@@ -10,8 +10,8 @@
 
 #include <functional>
 
-// One calculation as the command line offers it: its fields with their window defaults, and a
-// run that takes the field texts as typed.
+// One input field of a calculation as the command line, the case and project files and the
+// windows know it, with its window default.
 struct FieldHelp
 {
     QString name;
@@ -24,7 +24,7 @@ struct FieldHelp
 
 using FieldTexts = QHash<QString, QString>;
 
-struct CalcSubcommand
+struct Calculation
 {
     QString name;
     QString summary;
@@ -33,21 +33,22 @@ struct CalcSubcommand
     std::function<CalcOutcome(const FieldTexts &)> run;
 };
 
-template <class Inputs>
-QList<FieldHelp> HelpOf(InputFields<Inputs> fields)
+template <class Inputs> QList<FieldHelp> HelpOf(InputFields<Inputs> fields)
 {
     const Inputs defaults;
     QList<FieldHelp> help;
     for (const InputField<Inputs> &f : fields)
-        help.append({QString::fromUtf16(f.name), QString::fromUtf16(f.symbol),
-                     QString::fromUtf16(f.unit), QString::fromUtf16(f.meaning),
-                     defaults.*f.text, {}});
+        help.append({QString::fromUtf16(f.name),
+                     QString::fromUtf16(f.symbol),
+                     QString::fromUtf16(f.unit),
+                     QString::fromUtf16(f.meaning),
+                     defaults.*f.text,
+                     {}});
     return help;
 }
 
 // The inputs with the given texts; fields not given keep their window defaults.
-template <class Inputs>
-Inputs InputsFrom(InputFields<Inputs> fields, const FieldTexts &texts)
+template <class Inputs> Inputs InputsFrom(InputFields<Inputs> fields, const FieldTexts &texts)
 {
     Inputs inputs;
     for (const InputField<Inputs> &f : fields) {
@@ -58,4 +59,10 @@ Inputs InputsFrom(InputFields<Inputs> fields, const FieldTexts &texts)
     return inputs;
 }
 
-const QList<CalcSubcommand> &CalcSubcommands();
+// Every calculation, in the order of the report's sections.
+const QList<Calculation> &Calculations();
+
+// The calculation of that name; null when there is none.
+const Calculation *FindCalculation(QStringView name);
+
+QStringList CalculationNames();

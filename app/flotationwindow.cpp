@@ -1,10 +1,10 @@
-#include "flotation/flotationwindow.h"
+#include "app/flotationwindow.h"
 
-#include "app/fieldtexts.h"
-#include "app/formkit.h"
-#include "app/goldbutton.h"
-#include "app/outcomeview.h"
+#include "app/storeandshow.h"
 #include "flotation/flotationcalc.h"
+#include "ui/fieldtexts.h"
+#include "ui/formkit.h"
+#include "ui/goldbutton.h"
 
 #include <QGroupBox>
 

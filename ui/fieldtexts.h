@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/inputfield.h"
+#include "kernel/inputfield.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "app/outcomeview.h"
+#include "ui/outcomeview.h"
 
-#include "app/messageboxes.h"
+#include "ui/messageboxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,16 +29,4 @@ void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &ref
         boxes.show(box);
         FocusField(window, box.field);
     }
-}
-
-bool StoreAndShow(MessageBoxes &boxes, QWidget *window, ReportStore &report, ReportSection section,
-                  const CalcOutcome &outcome)
-{
-    if (!outcome.accepted()) {
-        ShowRefusal(boxes, window, outcome.refusal);
-        return false;
-    }
-    report.store(section, outcome.report);
-    boxes.show(outcome.result);
-    return true;
 }

@@ -1,4 +1,4 @@
-#include "cli/subcommand.h"
+#include "project/registry.h"
 
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
@@ -17,9 +17,9 @@ BoundaryType TypeFrom(const FieldTexts &texts)
 
 } // namespace
 
-const QList<CalcSubcommand> &CalcSubcommands()
+const QList<Calculation> &Calculations()
 {
-    static const QList<CalcSubcommand> subcommands = {
+    static const QList<Calculation> subcommands = {
         {u"wall"_s,
          u"wall panel under earth and water pressure; --type A (top edge free), B (simply "
          "supported) or C (fixed)"_s,
@@ -50,4 +50,21 @@ const QList<CalcSubcommand> &CalcSubcommands()
          }},
     };
     return subcommands;
+}
+
+const Calculation *FindCalculation(QStringView name)
+{
+    for (const Calculation &calculation : Calculations()) {
+        if (calculation.name == name)
+            return &calculation;
+    }
+    return nullptr;
+}
+
+QStringList CalculationNames()
+{
+    QStringList names;
+    for (const Calculation &calculation : Calculations())
+        names.append(calculation.name);
+    return names;
 }

@@ -1,10 +1,10 @@
-#include "crack/crackwindow.h"
+#include "app/crackwindow.h"
 
-#include "app/fieldtexts.h"
-#include "app/formkit.h"
-#include "app/goldbutton.h"
-#include "app/outcomeview.h"
+#include "app/storeandshow.h"
 #include "crack/crackcalc.h"
+#include "ui/fieldtexts.h"
+#include "ui/formkit.h"
+#include "ui/goldbutton.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "app/goldbutton.h"
+#include "ui/goldbutton.h"
 
 #include <QLinearGradient>
 #include <QPainter>

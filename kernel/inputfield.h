@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/message.h"
-#include "report/numberformat.h"
+#include "kernel/message.h"
+#include "kernel/numberformat.h"
 
 #include <QString>
 

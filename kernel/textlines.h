@@ -12,8 +12,7 @@ class TextLines
 public:
     TextLines() { m_text.reserve(2048); }
 
-    template <class... Pieces>
-    TextLines &line(const Pieces &...pieces)
+    template <class... Pieces> TextLines &line(const Pieces &...pieces)
     {
         (m_text.append(QStringView(pieces)), ...);
         m_text.append(u"\r\n");

@@ -1,4 +1,4 @@
-#include "report/numberformat.h"
+#include "kernel/numberformat.h"
 
 #include <QLocale>
 #include <QTest>
@@ -23,7 +23,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         // The double 103.99049999999999 is the tie 103.9905 at 15 significant digits.
-        QTest::newRow("tie after 15 digits") << u"zh_CN"_s << 93.069 + 65.529 / 6 << 3 << u"103.991"_s;
+        QTest::newRow("tie after 15 digits")
+            << u"zh_CN"_s << 93.069 + 65.529 / 6 << 3 << u"103.991"_s;
         QTest::newRow("grouping") << u"zh_CN"_s << 1779.1666666 << 2 << u"1,779.17"_s;
         QTest::newRow("trailing zero kept") << u"zh_CN"_s << -0.0345 << 5 << u"-0.03450"_s;
         QTest::newRow("half away up") << u"zh_CN"_s << 0.0005 << 3 << u"0.001"_s;
@@ -31,7 +32,8 @@ private Q_SLOTS:
         QTest::newRow("rounds to zero, no minus") << u"zh_CN"_s << -0.0004 << 3 << u"0.000"_s;
         QTest::newRow("negative zero") << u"zh_CN"_s << -0.0 << 2 << u"0.00"_s;
         QTest::newRow("carry into new digit") << u"zh_CN"_s << 999.9996 << 3 << u"1,000.000"_s;
-        QTest::newRow("first digit below the kept places") << u"zh_CN"_s << 0.0006 << 3 << u"0.001"_s;
+        QTest::newRow("first digit below the kept places")
+            << u"zh_CN"_s << 0.0006 << 3 << u"0.001"_s;
         QTest::newRow("far below") << u"zh_CN"_s << 0.00000004 << 3 << u"0.000"_s;
         QTest::newRow("no decimals") << u"zh_CN"_s << -2.5 << 0 << u"-3"_s;
         QTest::newRow("millions") << u"zh_CN"_s << 1234567.891 << 2 << u"1,234,567.89"_s;
@@ -140,7 +142,8 @@ private Q_SLOTS:
                 const std::optional<double> back = ParseNumber(rounded.text);
                 QVERIFY2(back, qPrintable(rounded.text));
                 QCOMPARE(*back, rounded.value);
-                QVERIFY(std::abs(*back - v) <= 0.5 * std::pow(10.0, -decimals) + std::abs(v) * 1e-15);
+                QVERIFY(std::abs(*back - v) <=
+                        0.5 * std::pow(10.0, -decimals) + std::abs(v) * 1e-15);
             }
             QVERIFY(ParseNumber(FormatGeneral(v)));
         }

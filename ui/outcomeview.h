@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kernel/message.h"
+
+#include <QList>
+
+class MessageBoxes;
+class QWidget;
+
+// Shows the boxes of a refusal in order; after each box the field it names (an object name
+// within `window`) takes the focus with its whole text selected, so the last one keeps it.
+void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &refusal);
