@@ -2,6 +2,7 @@
 
 #include "app/storeandshow.h"
 #include "bottom/bottomcalc.h"
+#include "kernel/drawingid.h"
 #include "ui/drawingview.h"
 #include "ui/fieldtexts.h"
 #include "ui/formkit.h"
@@ -34,7 +35,7 @@ BottomWindow::BottomWindow(ReportStore &report, MessageBoxes &boxes, QWidget *ow
     , m_boxes(boxes)
 {
     QGroupBox *frame = AddFrame(this, u"Frame1"_s, u"底计算板"_s, TwipsRect(120, 120, 4215, 5295));
-    new DrawingView(u"Image1"_s, 101, TwipsRect(240, 240, 3915, 3270), frame);
+    new DrawingView(u"Image1"_s, DrawingId::BottomSlab, TwipsRect(240, 240, 3915, 3270), frame);
     for (const TextBoxPlace &box : kTextBoxes) {
         AddTextBox(frame, QString::fromUtf16(box.name), QString::fromUtf16(box.caption),
                    TwipsRect(960, box.top, 855, 375));

@@ -4,6 +4,7 @@
 #include "app/crackwindow.h"
 #include "app/flotationwindow.h"
 #include "app/selectorwindow.h"
+#include "kernel/drawingid.h"
 #include "report/exportreport.h"
 #include "ui/drawingview.h"
 #include "ui/fieldtexts.h"
@@ -96,7 +97,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, ReportExport exportReport)
 
     QGroupBox *types =
         AddFrame(outer, u"Frame3"_s, u"壁板类型（单击选择）"_s, TwipsRect(3960, 240, 3615, 3975));
-    m_panel = new DrawingView(u"Image2"_s, PlainDrawing(m_state.boundaryType),
+    m_panel = new DrawingView(u"Image2"_s, DrawingId::PlainPanel(m_state.boundaryType),
                               TwipsRect(240, kPanelDesignTop, 3030, 2955), types);
     m_panel->setCursor(Qt::PointingHandCursor);
     m_panel->setToolTip(u"单击选择板的边界条件"_s);
@@ -114,7 +115,8 @@ MainWindow::MainWindow(MessageBoxes &boxes, ReportExport exportReport)
 
 void MainWindow::buildInputs(QGroupBox *frame)
 {
-    new DrawingView(u"Picture1"_s, 103, TwipsRect(120, 240, 3375, 3615), frame);
+    new DrawingView(u"Picture1"_s, DrawingId::LoadDiagramPlain, TwipsRect(120, 240, 3375, 3615),
+                    frame);
     for (const TextBoxPlace &box : kWallBoxes) {
         AddTextBox(frame, QString::fromUtf16(box.name), QString::fromUtf16(box.caption),
                    TwipsRect(box.left, box.top, 855, 375));
@@ -221,7 +223,7 @@ void MainWindow::open(ChildWindow *window)
 
 void MainWindow::showBoundaryType(BoundaryType type)
 {
-    m_panel->setDrawing(PlainDrawing(type));
+    m_panel->setDrawing(DrawingId::PlainPanel(type));
     if (type != BoundaryType::B)
         m_panel->move(m_panel->x(), Px(kPanelChosenTop));
 }

@@ -1,5 +1,6 @@
 #include "app/selectorwindow.h"
 
+#include "kernel/drawingid.h"
 #include "ui/drawingview.h"
 #include "ui/formkit.h"
 
@@ -38,16 +39,6 @@ int IndexOf(BoundaryType type)
 
 } // namespace
 
-int PlainDrawing(BoundaryType type)
-{
-    return 107 + IndexOf(type);
-}
-
-int TickedDrawing(BoundaryType type)
-{
-    return 104 + IndexOf(type);
-}
-
 SelectorWindow::SelectorWindow(BoundaryType current, QWidget *owner)
     : ChildWindow(u"Form2"_s, u"板的边界条件"_s, TwipsSize(11175, 4575), owner)
 {
@@ -58,8 +49,8 @@ SelectorWindow::SelectorWindow(BoundaryType current, QWidget *owner)
         QGroupBox *frame =
             AddFrame(this, u"Frame"_s + number, QString::fromUtf16(column.frameCaption),
                      TwipsRect(column.frameLeft, 240, 3495, 3615));
-        m_images[i] =
-            new DrawingView(u"Image"_s + number, PlainDrawing(type), column.imagePlace, frame);
+        m_images[i] = new DrawingView(u"Image"_s + number, DrawingId::PlainPanel(type),
+                                      column.imagePlace, frame);
         m_images[i]->setCursor(Qt::PointingHandCursor);
         m_options[i] = new QRadioButton(QString::fromUtf16(column.optionCaption), this);
         m_options[i]->setObjectName(u"Option"_s + number);
@@ -88,8 +79,8 @@ BoundaryType SelectorWindow::checkedType() const
 void SelectorWindow::showRow(BoundaryType chosen)
 {
     for (BoundaryType type : kTypes)
-        m_images[IndexOf(type)]->setDrawing(type == chosen ? TickedDrawing(type)
-                                                           : PlainDrawing(type));
+        m_images[IndexOf(type)]->setDrawing(type == chosen ? DrawingId::TickedPanel(type)
+                                                           : DrawingId::PlainPanel(type));
 }
 
 void SelectorWindow::choose(BoundaryType type)

@@ -8,11 +8,6 @@
 class DrawingView;
 class QRadioButton;
 
-// The drawing of an edge condition: plain (the main window shows it) or with a red tick (the
-// selector marks the chosen one so).
-int PlainDrawing(BoundaryType type);
-int TickedDrawing(BoundaryType type);
-
 // Form2, the edge-condition selector: three drawings and three options. A choice shows at once
 // on the main window; it is handed back as the boundary type when the window is closed.
 class SelectorWindow : public ChildWindow

@@ -146,5 +146,5 @@ CalcOutcome CalcBottomSlab(const BottomInputs &in)
     display.chop(2); // the box shows no line break after the last line
     QString report = SlabText(in, t, kReportLabels);
     report += u"\r\n\r\n"; // the section ends in three line breaks
-    return {{}, ResultBox(display), report};
+    return {{}, ResultBox(display), report, {}};
 }

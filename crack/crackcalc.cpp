@@ -223,5 +223,6 @@ CalcOutcome CalcCrackWidth(const CrackInputs &in)
     const Widths w = ComputeWidths(s);
     if (!AllFinite({s.h0, w.ate, s.bars.As, s.bars.deq, w.ratio, w.sigma, w.psiRaw, w.wmax}))
         return CalcOutcome::Refused(OverflowError(LargestField(CrackFields(), in)));
-    return {{}, ResultBox(CrackText(in, s, w, kDisplayLabels)), CrackText(in, s, w, kReportLabels)};
+    return {
+        {}, ResultBox(CrackText(in, s, w, kDisplayLabels)), CrackText(in, s, w, kReportLabels), {}};
 }

@@ -120,5 +120,6 @@ CalcOutcome CalcFlotation(const FlotationInputs &in)
         return CalcOutcome::Refused(OverflowError(LargestField(FlotationFields(), in)));
     return {{},
             ResultBox(FlotationText(in, f, kDisplayLabels), MessageIcon::Question),
-            FlotationText(in, f, kReportLabels)};
+            FlotationText(in, f, kReportLabels),
+            {}};
 }

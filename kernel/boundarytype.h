@@ -1,5 +1,35 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
 // The edge condition of the wall panel: the side edges and the bottom edge are fixed; the top
-// edge is free (A), simply supported (B) or fixed (C). The values are those of the selector.
+// edge is free (A), simply supported (B) or fixed (C). The numbers are those of the selector,
+// which the project files keep; the letters are those of the command line and the case files.
 enum class BoundaryType { A = 1, B = 2, C = 3 };
+
+inline int BoundaryTypeNumber(BoundaryType type)
+{
+    return int(type);
+}
+
+inline std::optional<BoundaryType> BoundaryTypeFromNumber(double number)
+{
+    if (number == 1 || number == 2 || number == 3)
+        return BoundaryType(int(number));
+    return std::nullopt;
+}
+
+inline QString BoundaryTypeLetter(BoundaryType type)
+{
+    return QString(QChar(u'A' + (int(type) - 1)));
+}
+
+inline std::optional<BoundaryType> BoundaryTypeFromLetter(QStringView letter)
+{
+    if (letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'C')
+        return BoundaryType(letter[0].unicode() - u'A' + 1);
+    return std::nullopt;
+}

@@ -104,5 +104,5 @@ CalcOutcome CalcWallTypeA(const WallInputs &in)
         summary.line(kSummaryWaterLabels[i], trigon.at[i].text, u"×", wText, u"=", waterText[i],
                      u"KN-m");
 
-    return {{}, ResultBox(summary.text()), report.text()};
+    return {{}, ResultBox(summary.text()), report.text(), {}};
 }

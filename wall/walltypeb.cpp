@@ -113,5 +113,5 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
         summary.line(kSummaryWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i],
                      u"KN-m");
 
-    return {{}, ResultBox(summary.text()), report.text()};
+    return {{}, ResultBox(summary.text()), report.text(), {}};
 }

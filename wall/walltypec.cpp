@@ -139,5 +139,5 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
         summary.line(kSummaryWaterLabels[j], trigon.at[j].text, u"×", s3Text, u"=", waterText[j],
                      u"KN-m");
 
-    return {{}, ResultBox(summary.text()), report.text()};
+    return {{}, ResultBox(summary.text()), report.text(), {}};
 }

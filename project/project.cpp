@@ -1,0 +1,110 @@
+#include "project/project.h"
+
+#include <algorithm>
+
+ProjectData NewProjectData()
+{
+    ProjectData data;
+    for (const Calculation &calculation : Calculations()) {
+        FieldTexts &texts = data.texts[calculation.name];
+        for (const FieldHelp &field : calculation.fields) {
+            // A field with a list of choices is no window's text (the wall's type is the
+            // selector's choice).
+            if (field.choices.isEmpty())
+                texts.insert(field.name, field.defaultText);
+        }
+    }
+    return data;
+}
+
+Project::Project(QObject *parent)
+    : QObject(parent)
+    , m_data(NewProjectData())
+{}
+
+QString Project::text(QStringView calculation, QStringView field) const
+{
+    return m_data.texts.value(calculation.toString()).value(field.toString());
+}
+
+FieldTexts Project::texts(QStringView calculation) const
+{
+    return m_data.texts.value(calculation.toString());
+}
+
+void Project::setText(const QString &calculation, const QString &field, const QString &text)
+{
+    const auto fields = m_data.texts.find(calculation);
+    if (fields == m_data.texts.end() || !fields->contains(field) || fields->value(field) == text)
+        return;
+    fields->insert(field, text);
+    touch();
+}
+
+void Project::setBoundaryType(BoundaryType type)
+{
+    if (m_data.boundaryType == type)
+        return;
+    m_data.boundaryType = type;
+    touch();
+}
+
+const CalculationRun *Project::calculated(QStringView calculation) const
+{
+    const auto run =
+        std::ranges::find(m_data.calculated, calculation, &CalculationRun::calculation);
+    return run == m_data.calculated.end() ? nullptr : &*run;
+}
+
+void Project::setCalculated(const CalculationRun &run)
+{
+    if (const CalculationRun *held = calculated(run.calculation); held && *held == run)
+        return;
+    dropCalculated(run.calculation);
+    // Kept in the report's order, the order of the registry.
+    const QStringList order = CalculationNames();
+    const auto before = std::ranges::find_if(m_data.calculated, [&](const CalculationRun &held) {
+        return order.indexOf(held.calculation) > order.indexOf(run.calculation);
+    });
+    m_data.calculated.insert(before, run);
+    touch();
+}
+
+void Project::dropCalculated(QStringView calculation)
+{
+    if (m_data.calculated.removeIf(
+            [&](const CalculationRun &run) { return run.calculation == calculation; }))
+        touch();
+}
+
+void Project::setInfo(const ProjectInfo &info)
+{
+    if (m_data.info == info)
+        return;
+    m_data.info = info;
+    touch();
+}
+
+void Project::replace(const ProjectData &data)
+{
+    m_data = data;
+    Q_EMIT changed();
+    markSaved();
+}
+
+void Project::markSaved()
+{
+    if (!m_modified)
+        return;
+    m_modified = false;
+    Q_EMIT modifiedChanged(false);
+}
+
+void Project::touch()
+{
+    Q_EMIT changed();
+    if (m_modified)
+        return;
+    m_modified = true;
+    Q_EMIT modifiedChanged(true);
+}

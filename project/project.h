@@ -1,0 +1,55 @@
+#pragma once
+
+#include "project/projectdata.h"
+
+#include <QObject>
+
+// The project the windows work on. Every window reads its texts from here when it opens and
+// writes them back as the user types; no window owns data. Any change marks the project
+// modified until it is saved.
+class Project : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Project(QObject *parent = nullptr);
+
+    const ProjectData &data() const { return m_data; }
+
+    // The text of a field ("wall", "JD"); empty for a field the calculation does not have.
+    QString text(QStringView calculation, QStringView field) const;
+    // Every field text of the calculation.
+    FieldTexts texts(QStringView calculation) const;
+    void setText(const QString &calculation, const QString &field, const QString &text);
+
+    BoundaryType boundaryType() const { return m_data.boundaryType; }
+    void setBoundaryType(BoundaryType type);
+
+    // The run of the calculation that the report holds; null when the report holds none.
+    const CalculationRun *calculated(QStringView calculation) const;
+    // The report now holds this run of its calculation, in place of an earlier one.
+    void setCalculated(const CalculationRun &run);
+    // The report no longer holds the calculation.
+    void dropCalculated(QStringView calculation);
+
+    const ProjectInfo &info() const { return m_data.info; }
+    void setInfo(const ProjectInfo &info);
+
+    // Replaces the whole project (a new or an opened one); it counts as saved.
+    void replace(const ProjectData &data);
+
+    bool isModified() const { return m_modified; }
+    // What the project holds now is what its file holds.
+    void markSaved();
+
+Q_SIGNALS:
+    // Any change of the project's data.
+    void changed();
+    void modifiedChanged(bool modified);
+
+private:
+    void touch();
+
+    ProjectData m_data;
+    bool m_modified = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "kernel/boundarytype.h"
+#include "project/registry.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// 工程信息: the particulars of the project that the report's title block shows.
+struct ProjectInfo
+{
+    QString name;     // 工程名称
+    QString designer; // 设计
+    QString checker;  // 校对
+    QString reviewer; // 审核
+
+    bool isEmpty() const
+    {
+        return name.isEmpty() && designer.isEmpty() && checker.isEmpty() && reviewer.isEmpty();
+    }
+    friend bool operator==(const ProjectInfo &, const ProjectInfo &) = default;
+};
+
+// A calculation the report holds, with the field texts it ran on (the wall's include its
+// "type", the edge condition it was calculated for).
+struct CalculationRun
+{
+    QString calculation;
+    FieldTexts texts;
+
+    friend bool operator==(const CalculationRun &, const CalculationRun &) = default;
+};
+
+// Everything an engineer's project holds, as plain data: the input texts of every window exactly
+// as typed (invalid ones too), the edge condition chosen in the selector, the calculations the
+// report holds and the project's particulars.
+struct ProjectData
+{
+    // By calculation name, then field name; every field of every calculation is present.
+    QHash<QString, FieldTexts> texts;
+    BoundaryType boundaryType = BoundaryType::A;
+    QList<CalculationRun> calculated; // in the report's order, each calculation once
+    ProjectInfo info;
+
+    friend bool operator==(const ProjectData &, const ProjectData &) = default;
+};
+
+// A new project: every window's default texts, type A, nothing calculated.
+ProjectData NewProjectData();
