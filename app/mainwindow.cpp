@@ -172,7 +172,7 @@ void MainWindow::calculateWall()
     }
     // The wall section is kept only once the user has seen the result.
     m_boxes.show(outcome.result);
-    m_state.report.store(ReportSection::Wall, outcome.report);
+    m_state.report.store(ReportSection::Wall, outcome);
     markCalculated(u"GoldButton1"_s);
 }
 

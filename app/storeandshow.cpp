@@ -10,7 +10,7 @@ bool StoreAndShow(MessageBoxes &boxes, QWidget *window, ReportStore &report, Rep
         ShowRefusal(boxes, window, outcome.refusal);
         return false;
     }
-    report.store(section, outcome.report);
+    report.store(section, outcome);
     boxes.show(outcome.result);
     return true;
 }

@@ -194,7 +194,7 @@ int RunReportCommand(char *program, const QStringList &args)
             PrintBoxes(outcome.refusal);
             return kRefused;
         }
-        store.store(c.command->section, outcome.report);
+        store.store(c.command->section, outcome);
     }
     if (const std::optional<Message> refused = PrintGate(store)) {
         PrintBoxes({*refused});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kernel/message.h"
+
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -16,13 +19,24 @@ public:
     {
         (m_text.append(QStringView(pieces)), ...);
         m_text.append(u"\r\n");
+        ++m_lines;
         return *this;
     }
 
+    // An empty line on which the report shows the drawing.
+    TextLines &drawing(int id)
+    {
+        m_drawings.append({m_lines, id});
+        return line();
+    }
+
     const QString &text() const { return m_text; }
+    const QList<DrawingAnchor> &drawings() const { return m_drawings; }
 
 private:
     QString m_text;
+    QList<DrawingAnchor> m_drawings;
+    qsizetype m_lines = 0;
 };
 
 // True when every value is a finite number, as every value written into a text must be.

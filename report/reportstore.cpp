@@ -19,23 +19,34 @@ int CodeOf(ReportSection section)
 
 } // namespace
 
-void ReportStore::store(ReportSection section, const QString &text)
+void ReportStore::store(ReportSection section, const QString &text,
+                        const QList<DrawingAnchor> &drawings)
 {
-    m_sections[size_t(section)] = text;
+    m_sections[size_t(section)] = {text, drawings};
     m_lastCalc = CodeOf(section);
     if (section == ReportSection::Wall)
         m_wallDone = true;
 }
 
+void ReportStore::store(ReportSection section, const CalcOutcome &outcome)
+{
+    store(section, outcome.report, outcome.drawings);
+}
+
 const QString &ReportStore::section(ReportSection section) const
 {
-    return m_sections[size_t(section)];
+    return m_sections[size_t(section)].text;
+}
+
+const QList<DrawingAnchor> &ReportStore::drawings(ReportSection section) const
+{
+    return m_sections[size_t(section)].drawings;
 }
 
 QString ReportStore::joined() const
 {
     QString text;
-    for (const QString &section : m_sections)
-        text += section;
+    for (const Section &section : m_sections)
+        text += section.text;
     return text;
 }

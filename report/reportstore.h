@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kernel/message.h"
 #include "project/reportsection.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -13,9 +15,14 @@ class ReportStore
 public:
     // Replaces the section and records the calculation: LastCalc takes the section's code
     // (wall 1, crack width 2, flotation 3, bottom slab 4); a wall section sets WallDone.
-    void store(ReportSection section, const QString &text);
+    void store(ReportSection section, const QString &text,
+               const QList<DrawingAnchor> &drawings = {});
+    // The report section of an accepted outcome with its drawings.
+    void store(ReportSection section, const CalcOutcome &outcome);
 
     const QString &section(ReportSection section) const;
+    // The drawings of the section, at lines of the section.
+    const QList<DrawingAnchor> &drawings(ReportSection section) const;
 
     // The sections joined in the fixed order wall, bottom slab, crack width, flotation.
     QString joined() const;
@@ -26,7 +33,12 @@ public:
     bool wallDone() const { return m_wallDone; }
 
 private:
-    std::array<QString, 4> m_sections;
+    struct Section
+    {
+        QString text;
+        QList<DrawingAnchor> drawings;
+    };
+    std::array<Section, 4> m_sections;
     int m_lastCalc = 0;
     bool m_wallDone = false;
 };

@@ -1,5 +1,6 @@
 #include "wall/wallsection.h"
 
+#include "kernel/drawingid.h"
 #include "kernel/numberformat.h"
 #include "wall/wallcalc.h"
 
@@ -11,7 +12,7 @@ void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressure
     const QString pc = FormatFixed(p.Pc, 2);
     report.line(u"☆壁板计算：")
         .line(u"（1）荷载计算，图（1）")
-        .line()
+        .drawing(DrawingId::LoadDiagram)
         .line(u"摩擦角φ=", in.JD, u"°", u"；", u"土的重度γ＝", in.ZD, u"KN/mU3", u"；")
         .line(u"土的饱和重度γ'＝", in.ZD1, u"KN/mU3")
         .line(u"地面活载q＝", in.Q, u"KN/m", u"；")
@@ -50,9 +51,10 @@ ShorterSideLoads LoadsOnShorterSide(const WallValues &v, const WallPressures &p)
     return loads;
 }
 
-void AppendUniformHeading(TextLines &report, QStringView method, const ShorterSideLoads &loads)
+void AppendUniformHeading(TextLines &report, BoundaryType type, QStringView method,
+                          const ShorterSideLoads &loads)
 {
-    report.line()
+    report.drawing(DrawingId::ReportPanel(type))
         .line(u"（2）μ＝1/6 ； ", method)
         .line(u"当μ=0时，在矩形荷载作用下：")
         .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(loads.l * loads.l), u"=",

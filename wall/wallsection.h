@@ -14,7 +14,8 @@
 // numbers, else the range message of a side ratio outside the type's tables.
 std::optional<QList<Message>> WallRefusal(BoundaryType type, const WallInputs &in);
 
-// Lines 1 to 14 of the wall section: the inputs and the pressures. The labels of the water
+// Lines 1 to 14 of the wall section: the inputs and the pressures, with the load diagram on
+// line 3. The labels of the water
 // pressure (line 10) and of the pressure at b (line 12) differ by type.
 void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p, float lRatio,
                      QStringView waterLabel, QStringView bottomLabel);
@@ -32,9 +33,10 @@ struct ShorterSideLoads
 };
 ShorterSideLoads LoadsOnShorterSide(const WallValues &v, const WallPressures &p);
 
-// Lines 15 to 19 of types B and C, up to the moments of the uniform load: the method named by
-// `method`, then Lmin² and S1.
-void AppendUniformHeading(TextLines &report, QStringView method, const ShorterSideLoads &loads);
+// Lines 15 to 19 of types B and C, up to the moments of the uniform load: the drawing of the edge
+// condition, the method named by `method`, then Lmin² and S1.
+void AppendUniformHeading(TextLines &report, BoundaryType type, QStringView method,
+                          const ShorterSideLoads &loads);
 
 // Lines 26 to 28 of type B, 24 to 26 of type C: the triangular load and S2.
 void AppendTriangularHeading(TextLines &report, const QString &s2Text);

@@ -1,5 +1,6 @@
 #include "wall/wallcalc.h"
 
+#include "kernel/drawingid.h"
 #include "kernel/numberformat.h"
 #include "wall/coefficienttables.h"
 #include "wall/wallsection.h"
@@ -69,7 +70,7 @@ CalcOutcome CalcWallTypeA(const WallInputs &in)
     TextLines report;
     AppendLoadLines(report, in, p, rec.lRatio, u"水侧压力：Pw=γDw×HD2=",
                     u"b点土压强：Pb=Pc+Pv+PDw=");
-    report.line()
+    report.drawing(DrawingId::ReportPanel(BoundaryType::A))
         .line(u"（2）μ＝1/6 ； ", u"按照三边固支一边自由进行计算，图（2）")
         .line(u"在矩形荷载作用下：")
         .line(u"Pa×LDxU2=", aText, u"KN-m")
@@ -104,5 +105,5 @@ CalcOutcome CalcWallTypeA(const WallInputs &in)
         summary.line(kSummaryWaterLabels[i], trigon.at[i].text, u"×", wText, u"=", waterText[i],
                      u"KN-m");
 
-    return {{}, ResultBox(summary.text()), report.text(), {}};
+    return {{}, ResultBox(summary.text()), report.text(), report.drawings()};
 }

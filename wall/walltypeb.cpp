@@ -74,7 +74,7 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
     TextLines report;
     AppendLoadLines(report, in, p, trigon.lRatio, u"水侧压力：Pw=γDw×HD2=",
                     u"b点土压强：Pb=Pc+Pv+Pw=");
-    AppendUniformHeading(report, u"按照三边固支一边简支进行计算，图（2）", loads);
+    AppendUniformHeading(report, BoundaryType::B, u"按照三边固支一边简支进行计算，图（2）", loads);
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=",
                     FormatFixed(uniform[i], 3), u"KN-m");
@@ -113,5 +113,5 @@ CalcOutcome CalcWallTypeB(const WallInputs &in)
         summary.line(kSummaryWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i],
                      u"KN-m");
 
-    return {{}, ResultBox(summary.text()), report.text(), {}};
+    return {{}, ResultBox(summary.text()), report.text(), report.drawings()};
 }

@@ -101,7 +101,7 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
     TextLines report;
     AppendLoadLines(report, in, p, trigon.lRatio, u"水侧压力：Pw=γw×HD2=",
                     u"b点土压强：Pb=Pc+Pv+Pw=");
-    AppendUniformHeading(report, u"按照四边固支进行计算，图（2）", loads);
+    AppendUniformHeading(report, BoundaryType::C, u"按照四边固支进行计算，图（2）", loads);
     for (size_t i = 0; i < kUniform; ++i)
         report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=", uniformText[i], u"KN-m");
     AppendTriangularHeading(report, s2Text);
@@ -139,5 +139,5 @@ CalcOutcome CalcWallTypeC(const WallInputs &in)
         summary.line(kSummaryWaterLabels[j], trigon.at[j].text, u"×", s3Text, u"=", waterText[j],
                      u"KN-m");
 
-    return {{}, ResultBox(summary.text()), report.text(), {}};
+    return {{}, ResultBox(summary.text()), report.text(), report.drawings()};
 }
