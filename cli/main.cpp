@@ -11,7 +11,7 @@ namespace {
 QString Help()
 {
     QString help = u"Usage: marlowen-calc COMMAND [--FIELD TEXT | --FIELD=TEXT]... "
-                   "[--show report|display]\n\n"
+                   "[--show report|display]\n       marlowen-calc --help | --version\n\n"
                    "Runs one calculation of Marlowen on field texts typed as in its window and "
                    "prints the report section\n(UTF-8, markup tokens, CR LF line ends) or, with "
                    "--show display, the text of the result box.\nA refused input prints each "
@@ -94,6 +94,11 @@ int main(int argc, char **argv)
     if (args.isEmpty() || args.front() == u"--help" || args.front() == u"-h") {
         Write(args.isEmpty() ? stderr : stdout, Help());
         return args.isEmpty() ? kRefused : 0;
+    }
+    if (args.size() == 1 && args.front() == u"--version") {
+        // MARLOWEN_VERSION: the project's version, defined by the build.
+        Write(stdout, u"marlowen-calc "_s + QStringLiteral(MARLOWEN_VERSION) + u"\n"_s);
+        return 0;
     }
     const QString name = args.takeFirst();
     if (args.contains(u"--help"_s)) {
