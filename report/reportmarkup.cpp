@@ -346,3 +346,16 @@ StyledText ConvertMarkup(QStringView source)
     styled.m_text.truncate(written); // in place: the runs keep pointing into it
     return styled;
 }
+
+qsizetype CountLineEnds(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        ++count;
+    }
+    return count;
+}
