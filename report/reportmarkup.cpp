@@ -288,7 +288,8 @@ StyledText ConvertMarkup(QStringView source)
     StyledText styled;
     // Room for the stars of the wrapping pass, which can match at most where its first character
     // stands.
-    const qsizetype wraps = anchors[FirstIndex(kPasses[std::size(kPasses) - 1].find.front())].size();
+    const qsizetype wraps =
+        anchors[FirstIndex(kPasses[std::size(kPasses) - 1].find.front())].size();
     styled.m_text.resize(size + 2 * wraps);
     char16_t *out = reinterpret_cast<char16_t *>(styled.m_text.data());
     styled.m_runs.reserve(size / 8 + 16);
