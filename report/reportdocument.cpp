@@ -28,8 +28,11 @@ struct ReportDrawing
     QSizeF sizeMm;
 };
 
+// Empty for a number that is no drawing of the program.
 ReportDrawing Render(int number)
 {
+    if (number < kFirstDrawing || number > kLastDrawing)
+        return {};
     return {DrawingPng(number, kPrintDpi), DrawingSizeMm(number)};
 }
 

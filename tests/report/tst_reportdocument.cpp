@@ -218,6 +218,26 @@ private Q_SLOTS:
                      QString::fromUtf8(written.mid(std::max<qsizetype>(0, at - 80), 160)))));
     }
 
+    // A drawing that the program does not have leaves its line empty, and the package whole.
+    void drawingWithoutPicture()
+    {
+        ReportStore store;
+        store.store(ReportSection::Wall, u"A\r\n\r\nB\r\n"_s, {{1, 999}});
+        const QMap<QString, QByteArray> entries = Unzip(BuildReportDocument(store, kNow));
+        QCOMPARE(entries.keys(), [] {
+            QStringList parts = kParts;
+            parts.sort();
+            return parts;
+        }());
+        const DocxBody body = ReadBody(entries[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        QCOMPARE(body.paragraphs.size(), 1 + 3 + 3);
+        QCOMPARE(body.paragraphs.at(1).text(), u"A"_s);
+        QVERIFY(body.paragraphs.at(2).runs.isEmpty());
+        QVERIFY(body.paragraphs.at(2).pictures.isEmpty());
+        QCOMPARE(body.paragraphs.at(3).text(), u"B"_s);
+    }
+
     void bodyTextDefaults()
     {
         const QMap<QString, QByteArray> entries =
