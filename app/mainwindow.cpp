@@ -85,9 +85,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, ReportExport exportReport)
     , m_export(std::move(exportReport))
 {
     if (!m_export) {
-        m_export = [](const ReportStore &report, BoundaryType type) {
-            return ExportReport(report, type);
-        };
+        m_export = [](const ReportStore &report) { return ExportReport(report); };
     }
     ApplyFormLook(this, u"Form1"_s, QString::fromUtf16(kCaption), TwipsSize(7935, 8295));
     QGroupBox *outer =
@@ -237,7 +235,7 @@ void MainWindow::printReport()
     }
     // Rendering the drawings the first time takes a moment: the hourglass meanwhile.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<Message> failure = m_export(m_state.report, m_state.boundaryType);
+    const std::optional<Message> failure = m_export(m_state.report);
     QApplication::restoreOverrideCursor();
     if (failure)
         m_boxes.show(*failure);

@@ -25,7 +25,7 @@ class MainWindow : public QWidget
 
 public:
     // The print command: writes the report and hands it on; the box to show when it could not.
-    using ReportExport = std::function<std::optional<Message>(const ReportStore &, BoundaryType)>;
+    using ReportExport = std::function<std::optional<Message>(const ReportStore &)>;
 
     // By default the report goes to the user's word processor.
     explicit MainWindow(MessageBoxes &boxes, ReportExport exportReport = {});

@@ -1,4 +1,5 @@
 #include "report/reportdocument.h"
+#include "report/reportlayout.h"
 #include "report/reportmarkup.h"
 #include "tests/report/samplesections.h"
 
@@ -23,13 +24,24 @@ void MarkupConversion(benchmark::State &state)
 }
 BENCHMARK(MarkupConversion)->Unit(benchmark::kMicrosecond);
 
+// The layout of a full report: the conversion above, the drawings placed, the blocks made.
+void ReportLayoutOfStore(benchmark::State &state)
+{
+    const ReportStore store = FullStore(BoundaryType::A);
+    for (auto _ : state) {
+        ReportLayout layout = BuildReportLayout(store, kNow);
+        benchmark::DoNotOptimize(layout);
+    }
+}
+BENCHMARK(ReportLayoutOfStore)->Unit(benchmark::kMicrosecond);
+
 // The whole document of a full report with both drawings, once the drawings are rendered.
 void ReportDocument(benchmark::State &state)
 {
     const ReportStore store = FullStore(BoundaryType::A);
-    const QByteArray warm = BuildReportDocument(store, BoundaryType::A, kNow);
+    const QByteArray warm = BuildReportDocument(store, kNow);
     for (auto _ : state) {
-        QByteArray document = BuildReportDocument(store, BoundaryType::A, kNow);
+        QByteArray document = BuildReportDocument(store, kNow);
         benchmark::DoNotOptimize(document);
     }
     state.counters["bytes"] = double(warm.size());

@@ -33,7 +33,6 @@ struct CaseCalculation
 struct ReportCase
 {
     QList<CaseCalculation> calculations; // in the order of the report's sections
-    std::optional<BoundaryType> boundaryType;
 };
 
 QString JsonKind(const QJsonValue &value)
@@ -104,11 +103,12 @@ QString ReadCase(const QString &path, ReportCase &reportCase)
         return u"%1 must hold a JSON object"_s.arg(path);
     const QJsonObject root = document.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
+        // The selector's choice, as project files keep it; the report's drawing of the edge
+        // condition follows the wall's own type.
         if (it.key() == kBoundaryKey) {
             const double type = it.value().toDouble(0);
             if (!it.value().isDouble() || (type != 1 && type != 2 && type != 3))
                 return u"%1: \"boundaryType\" must be the number 1, 2 or 3"_s.arg(path);
-            reportCase.boundaryType = BoundaryType(int(type));
             continue;
         }
         const QList<Calculation> &commands = Calculations();
@@ -128,18 +128,6 @@ QString ReadCase(const QString &path, ReportCase &reportCase)
                          return a.command->section < b.command->section;
                      });
     return {};
-}
-
-// The edge condition of the wall calculation in the case, A when it has none.
-BoundaryType WallType(const ReportCase &reportCase)
-{
-    for (const CaseCalculation &c : reportCase.calculations) {
-        if (c.command->section != ReportSection::Wall)
-            continue;
-        const QString type = c.texts.value(u"type"_s);
-        return type == u"B" ? BoundaryType::B : type == u"C" ? BoundaryType::C : BoundaryType::A;
-    }
-    return BoundaryType::A;
 }
 
 void PrintBoxes(const QList<Message> &boxes)
@@ -207,9 +195,7 @@ int RunReportCommand(char *program, const QStringList &args)
     int qtArgc = 1; // the user's arguments are not Qt's to read
     char *qtArgv[] = {program, nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
-    const QByteArray document =
-        BuildReportDocument(store, reportCase.boundaryType.value_or(WallType(reportCase)),
-                            QDateTime::currentDateTime());
+    const QByteArray document = BuildReportDocument(store, QDateTime::currentDateTime());
     const QString problem =
         document.isEmpty() ? qt_error_string(ENOMEM) : WriteWhole(output, document);
     if (!problem.isEmpty()) {

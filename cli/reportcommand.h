@@ -7,7 +7,8 @@
 //
 // CASE.json holds, under the name of each calculation to run, the texts of its fields as typed
 // in its window (omitted fields keep the window defaults), and optionally "boundaryType", the
-// selector's choice when printing (1, 2 or 3; by default the wall's type).
+// selector's choice (1, 2 or 3), which the report does not use: its drawing of the edge condition
+// is that of the wall's own type.
 
 // `args` follow the command name; `program` is argv[0]. Returns the exit status.
 int RunReportCommand(char *program, const QStringList &args);

@@ -21,7 +21,7 @@ QString ReportCommandHelp()
            CalculationNames().join(u", "_s) +
            u"), its field texts as typed (the options above without --); omitted fields keep "
            "the window defaults. The calculations run in the report's order. boundaryType 1, 2 "
-           "or 3 is the edge condition chosen when printing (default: the wall's type).\n"
+           "or 3, the selector's choice, is accepted; the drawing follows the wall's type.\n"
            "  FILE.docx  replaced whole, and only when every calculation was accepted\n"_s;
 }
 

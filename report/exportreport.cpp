@@ -136,13 +136,12 @@ std::optional<Message> PrintGate(const ReportStore &store)
     return Message{MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
 }
 
-std::optional<Message> ExportReport(const ReportStore &store, BoundaryType type,
-                                    const QString &folder, const QDateTime &now,
-                                    const DocumentOpener &open)
+std::optional<Message> ExportReport(const ReportStore &store, const QString &folder,
+                                    const QDateTime &now, const DocumentOpener &open)
 {
     if (std::optional<Message> refused = PrintGate(store))
         return refused;
-    const QByteArray document = BuildReportDocument(store, type, now);
+    const QByteArray document = BuildReportDocument(store, now);
     QString path = QDir(folder).filePath(ReportFileName(now));
     if (document.isEmpty())
         return WriteFailure(path, qt_error_string(ENOMEM));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kernel/boundarytype.h"
 #include "kernel/message.h"
 #include "report/reportstore.h"
 
@@ -31,7 +30,7 @@ std::optional<Message> PrintGate(const ReportStore &store);
 // Writes the report (BuildReportDocument) into `folder` as a new file under the first name of
 // ReportFileName that no file has, never replacing a file, and opens it with `open`. The file
 // appears whole or not at all. Returns the box to show; none when the document was opened.
-std::optional<Message> ExportReport(const ReportStore &store, BoundaryType type,
+std::optional<Message> ExportReport(const ReportStore &store,
                                     const QString &folder = ReportFolder(),
                                     const QDateTime &now = QDateTime::currentDateTime(),
                                     const DocumentOpener &open = OpenWithDesktop);

@@ -1,35 +1,26 @@
 #include "report/reportdocument.h"
 
-#include "kernel/textlines.h"
 #include "report/docxwriter.h"
-#include "report/reportmarkup.h"
 #include "resources/drawings.h"
 
 #include <QGuiApplication>
 #include <QMutex>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <iterator>
 #include <map>
 #include <set>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLoadDiagram = 102;
-// Paragraphs counted from 1, the title included: the empty line after "（1）荷载计算，图（1）"
-// and the one before "（2）μ＝1/6 ；…图（2）", which all three wall sections have at these places.
-constexpr qsizetype kLoadDiagramParagraph = 4;
-constexpr qsizetype kEdgeConditionParagraph = 16;
 constexpr int kPrintDpi = 300;
-
-constexpr int kBodyHalfPoints = 0; // the document's body size, 11 pt
-constexpr int kHeadingHalfPoints = 24;
-constexpr int kTitleHalfPoints = 48;
 
 struct ReportDrawing
 {
@@ -37,8 +28,11 @@ struct ReportDrawing
     QSizeF sizeMm;
 };
 
+// Empty for a number that is no drawing of the program.
 ReportDrawing Render(int number)
 {
+    if (number < kFirstDrawing || number > kLastDrawing)
+        return {};
     return {DrawingPng(number, kPrintDpi), DrawingSizeMm(number)};
 }
 
@@ -74,65 +68,46 @@ std::map<int, const ReportDrawing *> Drawings(const std::set<int> &numbers)
     return drawings;
 }
 
+// How a run differs from the document's body text, which styles.xml sets as the layout's body.
+RunFormat DocxFormat(const LayoutRun &run)
+{
+    const TextFormat format = FormatOf(run.role);
+    const bool bodySize = format.points == FormatOf(TextRole::Body).points;
+    return {QStringView(format.font).toString(), bodySize ? 0 : int(std::lround(format.points * 2)),
+            format.bold, run.position};
+}
+
 } // namespace
 
-QString ClosingBlock(const QDateTime &now)
+QByteArray WriteReportDocx(const ReportLayout &layout)
 {
-    // Format strings read the same in every locale.
-    const QString stamp = now.toString(u"HH:mm:ss/MM-dd-yyyy");
-    TextLines lines;
-    lines.line(u"本计算书由Marlowen生成，欢迎提出宝贵意见和建议！")
-        .line(u"您将免费得到下一个升级版本！")
-        .line(u"☆计算结束时间：", stamp, u"☆");
-    return lines.text();
-}
-
-int EdgeConditionDrawing(BoundaryType type)
-{
-    switch (type) {
-    case BoundaryType::A:
-        return 110;
-    case BoundaryType::B:
-        return 111;
-    case BoundaryType::C:
-        return 112;
-    }
-    return 0;
-}
-
-QByteArray BuildReportDocument(const ReportStore &store, BoundaryType type, const QDateTime &now)
-{
-    const QString title = u"计算书"_s;
-    DocxWriter document;
-    document.beginParagraph(true);
-    document.addRun(title, {u"Tahoma"_s, kTitleHalfPoints, true, RunStyle::Plain});
-    document.endParagraph();
-
-    // The drawings by paragraph; an edge condition without a drawing adds none.
-    std::map<qsizetype, int> places;
-    if (store.wallDone()) {
-        places[kLoadDiagramParagraph] = kLoadDiagram;
-        if (const int edge = EdgeConditionDrawing(type))
-            places[kEdgeConditionParagraph] = edge;
-    }
     std::set<int> numbers;
-    for (const auto &[paragraph, number] : places)
-        numbers.insert(number);
+    for (const LayoutBlock &block : layout.blocks) {
+        if (const auto *drawing = std::get_if<DrawingBlock>(&block))
+            numbers.insert(drawing->drawing);
+    }
     const std::map<int, const ReportDrawing *> drawings = Drawings(numbers);
 
-    const StyledText text = ConvertMarkup(store.joined() + ClosingBlock(now));
-    for (qsizetype i = 0; i < text.paragraphCount(); ++i) {
-        const qsizetype paragraph = i + 2;
-        document.beginParagraph();
-        if (const auto place = places.find(paragraph); place != places.end()) {
-            const ReportDrawing *picture = drawings.at(place->second);
-            document.addPicture(picture->png, picture->sizeMm);
-        }
-        for (const StyledRun &run : text.paragraph(i)) {
-            const int size = run.heading ? kHeadingHalfPoints : kBodyHalfPoints;
-            document.addRun(run.text, {{}, size, run.heading, run.style});
-        }
+    DocxWriter document;
+    const auto paragraph = [&](const ParagraphBlock &p) {
+        document.beginParagraph(p.alignment == Alignment::Centre);
+        for (const LayoutRun &run : p.runs)
+            document.addRun(run.text, DocxFormat(run));
         document.endParagraph();
-    }
-    return document.finish(title, now);
+    };
+    const auto drawing = [&](const DrawingBlock &d) {
+        const ReportDrawing *picture = drawings.at(d.drawing);
+        document.beginParagraph();
+        if (!picture->png.isEmpty())
+            document.addPicture(picture->png, picture->sizeMm);
+        document.endParagraph();
+    };
+    for (const LayoutBlock &block : layout.blocks)
+        std::visit(Overloaded{paragraph, drawing}, block);
+    return document.finish(layout.title, layout.time);
+}
+
+QByteArray BuildReportDocument(const ReportStore &store, const QDateTime &now)
+{
+    return WriteReportDocx(BuildReportLayout(store, now));
 }

@@ -2,10 +2,13 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <string_view>
+#include <utility>
 
 // The passes are simulated on the text in place, without moving characters: a pass only ever
 // matches where its first character stands, so each pass looks at the few places where that
@@ -69,30 +72,56 @@ constexpr Pass kPasses[] = {
     {u"底板计算结果", u"☆底板计算结果☆", Edit::WrapInStars, kHeading},
 };
 
-constexpr size_t kLongestFind = 12;
+// Derived from the passes, so that a new token is one line in the table above.
+constexpr size_t kLongestFind =
+    std::ranges::max(kPasses, {}, [](const Pass &p) { return p.find.size(); }).find.size();
 
-// The first characters of the passes: the only places where a pass can match. The table is
-// checked at compile time: no replacement writes one of them anew where a later pass could start
-// (it would not be visited), and only the last pass wraps, since its stars exist only in the
-// final layout.
-constexpr std::array<char16_t, 5> kFirsts = {u'U', u'D', u'G', kStar, u'底'};
-
-constexpr bool IsFirst(char16_t c)
+constexpr size_t CountFirsts()
 {
-    for (char16_t first : kFirsts) {
-        if (c == first)
-            return true;
+    size_t count = 0;
+    for (size_t i = 0; i < std::size(kPasses); ++i) {
+        const auto earlier = std::span(kPasses).first(i);
+        count += std::ranges::none_of(
+            earlier, [&](const Pass &p) { return p.find.front() == kPasses[i].find.front(); });
     }
-    return false;
+    return count;
 }
 
+// The distinct first characters of the passes, in the order of the passes: the only places
+// where a pass can match.
+constexpr auto kFirsts = [] {
+    std::array<char16_t, CountFirsts()> firsts{};
+    size_t count = 0;
+    for (const Pass &p : kPasses) {
+        if (std::find(firsts.begin(), firsts.begin() + count, p.find.front()) ==
+            firsts.begin() + count)
+            firsts[count++] = p.find.front();
+    }
+    return firsts;
+}();
+
+// Where the conversion stops to look: the first characters and the line ends.
+constexpr auto kMarked = [] {
+    std::array<char16_t, kFirsts.size() + 2> marked{};
+    std::ranges::copy(kFirsts, marked.begin());
+    marked[kFirsts.size()] = u'\r';
+    marked[kFirsts.size() + 1] = u'\n';
+    return marked;
+}();
+
+constexpr size_t FirstIndex(char16_t c)
+{
+    return size_t(std::ranges::find(kFirsts, c) - kFirsts.begin());
+}
+
+// The simulation can do every pass of the table, checked at compile time: no replacement writes
+// a first character anew where a later pass could start (it would not be visited), and only the
+// last pass wraps, since its stars exist only in the final layout.
 constexpr bool PassesFitTheSimulation()
 {
     constexpr size_t count = std::size(kPasses);
     for (size_t i = 0; i < count; ++i) {
         const Pass &p = kPasses[i];
-        if (p.find.size() > kLongestFind || !IsFirst(p.find.front()))
-            return false;
         if (p.edit == Edit::WrapInStars) {
             if (i + 1 != count || p.replace.size() != p.find.size() + 2 ||
                 p.replace.front() != kStar || p.replace.back() != kStar ||
@@ -106,7 +135,7 @@ constexpr bool PassesFitTheSimulation()
         // A character written anew must not be where a later pass could start.
         for (size_t k = 0; k < p.replace.size(); ++k) {
             const char16_t written = p.replace[k];
-            if (written == p.find[k + skipped] || !IsFirst(written))
+            if (written == p.find[k + skipped] || FirstIndex(written) == kFirsts.size())
                 continue;
             for (size_t later = i + 1; later < count; ++later) {
                 if (kPasses[later].find.front() == written)
@@ -116,7 +145,8 @@ constexpr bool PassesFitTheSimulation()
     }
     return true;
 }
-static_assert(PassesFitTheSimulation());
+static_assert(PassesFitTheSimulation(),
+              "a pass that the simulation cannot do: see PassesFitTheSimulation");
 
 // The new characters of a replacement take the attributes of the first replaced character,
 // with the pass's own attribute set: a token pass sets the vertical style (superscript and
@@ -189,13 +219,14 @@ struct Simulation
 // Marks every character that a pass can start with and every line end, in a loop free of
 // branches that the compiler turns into vector instructions: the visits that follow skip the
 // rest eight places at a time.
-void MarkPlaces(const char16_t *__restrict chars, quint8 *__restrict marks, qsizetype size)
+template <size_t... I>
+void MarkPlaces(const char16_t *__restrict chars, quint8 *__restrict marks, qsizetype size,
+                std::index_sequence<I...>)
 {
     const auto is = [](char16_t c, char16_t wanted) { return quint16(-quint16(c == wanted)); };
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = chars[i];
-        marks[i] = quint8(is(c, u'U') | is(c, u'D') | is(c, u'G') | is(c, kStar) | is(c, u'底') |
-                          is(c, u'\r') | is(c, u'\n'));
+        marks[i] = quint8((is(c, kMarked[I]) | ...));
     }
 }
 
@@ -235,7 +266,7 @@ StyledText ConvertMarkup(QStringView source)
     const char16_t *chars = source.utf16();
     std::copy(chars, chars + size, text.data());
 
-    MarkPlaces(chars, attributes.data(), size);
+    MarkPlaces(chars, attributes.data(), size, std::make_index_sequence<kMarked.size()>());
     for (qsizetype i = NextMarked(attributes.data(), 0, size); i < size;
          i = NextMarked(attributes.data(), i + 1, size)) {
         const char16_t c = text[i];
@@ -244,19 +275,22 @@ StyledText ConvertMarkup(QStringView source)
             continue;
         }
         attributes[i] = 0;
-        anchors[size_t(std::find(kFirsts.begin(), kFirsts.end(), c) - kFirsts.begin())].append(i);
+        anchors[FirstIndex(c)].append(i);
     }
 
     Simulation simulation{text.data(), attributes.data(), size};
     for (const Pass &pass : kPasses) {
-        const auto first = std::find(kFirsts.begin(), kFirsts.end(), pass.find.front());
-        simulation.apply(pass, anchors[size_t(first - kFirsts.begin())]);
+        simulation.apply(pass, anchors[FirstIndex(pass.find.front())]);
     }
 
     // The layout: deleted characters left out, stars added, one run per stretch of equal style,
     // one paragraph per line. Plain text between marked places is copied as it is.
     StyledText styled;
-    styled.m_text.resize(size + 2 * anchors.back().size());
+    // Room for the stars of the wrapping pass, which can match at most where its first character
+    // stands.
+    const qsizetype wraps =
+        anchors[FirstIndex(kPasses[std::size(kPasses) - 1].find.front())].size();
+    styled.m_text.resize(size + 2 * wraps);
     char16_t *out = reinterpret_cast<char16_t *>(styled.m_text.data());
     styled.m_runs.reserve(size / 8 + 16);
     styled.m_firstRun.reserve(size / 16 + 16);
@@ -312,4 +346,17 @@ StyledText ConvertMarkup(QStringView source)
         endLine();
     styled.m_text.truncate(written); // in place: the runs keep pointing into it
     return styled;
+}
+
+qsizetype CountLineEnds(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        ++count;
+    }
+    return count;
 }

@@ -41,3 +41,7 @@ private:
 // Lines end with CR LF (a lone CR or LF ends a line as well); a last line without an ending is
 // a paragraph when it is not empty, so "A\r\n\r\n" gives the paragraphs "A" and "".
 StyledText ConvertMarkup(QStringView text);
+
+// The line ends of a text as the conversion counts them: CR LF, a lone CR or a lone LF each end
+// one line.
+qsizetype CountLineEnds(QStringView text);

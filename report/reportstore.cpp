@@ -46,7 +46,7 @@ const QList<DrawingAnchor> &ReportStore::drawings(ReportSection section) const
 QString ReportStore::joined() const
 {
     QString text;
-    for (const Section &section : m_sections)
-        text += section.text;
+    for (ReportSection s : kReportOrder)
+        text += section(s);
     return text;
 }

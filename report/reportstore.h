@@ -8,6 +8,10 @@
 
 #include <array>
 
+// The sections in the report's order, whatever the order of the calculations.
+inline constexpr ReportSection kReportOrder[] = {ReportSection::Wall, ReportSection::Bottom,
+                                                 ReportSection::Crack, ReportSection::Flotation};
+
 // The report sections of the run. A calculation that passed its checks replaces its whole
 // section; nothing clears a section.
 class ReportStore
@@ -24,12 +28,12 @@ public:
     // The drawings of the section, at lines of the section.
     const QList<DrawingAnchor> &drawings(ReportSection section) const;
 
-    // The sections joined in the fixed order wall, bottom slab, crack width, flotation.
+    // The sections joined in the report's order with nothing between them.
     QString joined() const;
 
     // Nonzero once any calculation has stored its section; printing needs it.
     int lastCalc() const { return m_lastCalc; }
-    // True once a wall section was stored: the report then carries the wall drawings.
+    // True once a wall section was stored.
     bool wallDone() const { return m_wallDone; }
 
 private:
@@ -38,7 +42,7 @@ private:
         QString text;
         QList<DrawingAnchor> drawings;
     };
-    std::array<Section, 4> m_sections;
+    std::array<Section, std::size(kReportOrder)> m_sections;
     int m_lastCalc = 0;
     bool m_wallDone = false;
 };

@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         RecordingBoxes boxes;
         int exports = 0;
-        MainWindow main(boxes, [&](const ReportStore &, BoundaryType) {
+        MainWindow main(boxes, [&](const ReportStore &) {
             ++exports;
             return std::optional<Message>();
         });
@@ -223,9 +223,9 @@ private Q_SLOTS:
         RecordingBoxes boxes;
         // Each export a second later, so that each gets a name of its own.
         QDateTime now = QDateTime::currentDateTime();
-        MainWindow main(boxes, [&](const ReportStore &store, BoundaryType type) {
+        MainWindow main(boxes, [&](const ReportStore &store) {
             now = now.addSecs(1);
-            return ExportReport(store, type, folder.path(), now, [&](const QUrl &url) {
+            return ExportReport(store, folder.path(), now, [&](const QUrl &url) {
                 opened << url;
                 return wordProcessorStarts;
             });

@@ -1,7 +1,7 @@
 #pragma once
 
 // Report sections of the four calculations for their window defaults, and a store holding all
-// four.
+// four with their drawings, as the calculations hand them over.
 
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
@@ -24,18 +24,23 @@ inline QString FlotationSample()
     return CalcFlotation(FlotationInputs{}).report;
 }
 
+inline CalcOutcome WallOutcome(BoundaryType type)
+{
+    return CalculateWall(type, WallInputs{});
+}
+
 inline QString WallSample(BoundaryType type)
 {
-    return CalculateWall(type, WallInputs{}).report;
+    return WallOutcome(type).report;
 }
 
 // A store as after all four calculations, run in an order other than the report's.
 inline ReportStore FullStore(BoundaryType wallType)
 {
     ReportStore store;
-    store.store(ReportSection::Flotation, FlotationSample());
-    store.store(ReportSection::Crack, CrackSample());
-    store.store(ReportSection::Wall, WallSample(wallType));
-    store.store(ReportSection::Bottom, BottomSample());
+    store.store(ReportSection::Flotation, CalcFlotation(FlotationInputs{}));
+    store.store(ReportSection::Crack, CalcCrackWidth(CrackInputs{}));
+    store.store(ReportSection::Wall, WallOutcome(wallType));
+    store.store(ReportSection::Bottom, CalcBottomSlab(BottomInputs{}));
     return store;
 }

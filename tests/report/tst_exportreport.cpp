@@ -67,13 +67,12 @@ private Q_SLOTS:
         QTemporaryDir folder;
         FakeOpener opener;
         const ReportStore store = FullStore(BoundaryType::B);
-        QCOMPARE(ExportReport(store, BoundaryType::B, folder.path(), kNow, opener.seam()),
-                 std::nullopt);
+        QCOMPARE(ExportReport(store, folder.path(), kNow, opener.seam()), std::nullopt);
         const QString name = u"计算书-20240307-140509.docx"_s;
         QCOMPARE(FilesIn(folder.path()), QStringList{name});
         const QString path = folder.filePath(name);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
-        QCOMPARE(Read(path), BuildReportDocument(store, BoundaryType::B, kNow));
+        QCOMPARE(Read(path), BuildReportDocument(store, kNow));
     }
 
     // Two exports: two documents that differ in nothing but the time of the export.
@@ -83,10 +82,8 @@ private Q_SLOTS:
         FakeOpener opener;
         const ReportStore store = FullStore(BoundaryType::A);
         const QDateTime later = kNow.addSecs(75);
-        QCOMPARE(ExportReport(store, BoundaryType::A, folder.path(), kNow, opener.seam()),
-                 std::nullopt);
-        QCOMPARE(ExportReport(store, BoundaryType::A, folder.path(), later, opener.seam()),
-                 std::nullopt);
+        QCOMPARE(ExportReport(store, folder.path(), kNow, opener.seam()), std::nullopt);
+        QCOMPARE(ExportReport(store, folder.path(), later, opener.seam()), std::nullopt);
         const QStringList files = {u"计算书-20240307-140509.docx"_s,
                                    u"计算书-20240307-140624.docx"_s};
         QCOMPARE(FilesIn(folder.path()), files);
@@ -111,8 +108,7 @@ private Q_SLOTS:
         FakeOpener opener;
         const ReportStore store = FullStore(BoundaryType::C);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(ExportReport(store, BoundaryType::C, folder.path(), kNow, opener.seam()),
-                     std::nullopt);
+            QCOMPARE(ExportReport(store, folder.path(), kNow, opener.seam()), std::nullopt);
         QCOMPARE(FilesIn(folder.path()),
                  (QStringList{u"计算书-20240307-140509-2.docx"_s, u"计算书-20240307-140509-3.docx"_s,
                               u"计算书-20240307-140509.docx"_s}));
@@ -151,8 +147,7 @@ private Q_SLOTS:
                 QVERIFY(Write(folder.filePath(name), "not to be touched: " + name.toUtf8()));
         }
         FakeOpener opener;
-        QCOMPARE(ExportReport(FullStore(BoundaryType::C), BoundaryType::C, folder.path(), kNow,
-                              opener.seam()),
+        QCOMPARE(ExportReport(FullStore(BoundaryType::C), folder.path(), kNow, opener.seam()),
                  std::nullopt);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folder.filePath(expected))});
         QVERIFY(Unzip(Read(folder.filePath(expected))).size() == 10);
@@ -186,7 +181,7 @@ private Q_SLOTS:
             QVERIFY(Write(folder, "a file"));
         FakeOpener opener;
         const std::optional<Message> box =
-            ExportReport(FullStore(BoundaryType::A), BoundaryType::A, folder, kNow, opener.seam());
+            ExportReport(FullStore(BoundaryType::A), folder, kNow, opener.seam());
         QVERIFY(box);
         QCOMPARE(box->icon, MessageIcon::Error);
         QCOMPARE(box->title, u"打印计算书失败"_s);
@@ -204,8 +199,7 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         FakeOpener opener{false, {}};
-        QCOMPARE(ExportReport(FullStore(BoundaryType::A), BoundaryType::A, folder.path(), kNow,
-                              opener.seam()),
+        QCOMPARE(ExportReport(FullStore(BoundaryType::A), folder.path(), kNow, opener.seam()),
                  std::optional<Message>(kNoWordProcessor));
         QCOMPARE(opener.opened.size(), 1);
         // The document stays where it was written, whole.
@@ -220,7 +214,7 @@ private Q_SLOTS:
         const Message refusal{
             MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
         QCOMPARE(PrintGate(empty), std::optional<Message>(refusal));
-        QCOMPARE(ExportReport(empty, BoundaryType::A, folder.path(), kNow, opener.seam()),
+        QCOMPARE(ExportReport(empty, folder.path(), kNow, opener.seam()),
                  std::optional<Message>(refusal));
         QVERIFY(opener.opened.isEmpty());
         QVERIFY(FilesIn(folder.path()).isEmpty());

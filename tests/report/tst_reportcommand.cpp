@@ -1,10 +1,12 @@
 #include "project/registry.h"
 #include "report/reportmarkup.h"
 #include "report/reportstore.h"
+#include "resources/drawings.h"
 #include "tests/report/docxpackage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -110,13 +112,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("edgeDrawing");
 
-        QTest::newRow("all four, boundary type chosen later")
+        // The drawing of the edge condition is the wall's own, whatever the selector's choice.
+        QTest::newRow("all four, another type chosen")
             << QByteArray(
                    R"({"flotation": {"H": "4.5"}, "crack": {"M": "180", "Com_rein": "HPB235"},
                  "bottom": {"La": "6", "Lb": "10"}, "wall": {"type": "B", "Lx": "7.2"},
                  "boundaryType": 3})")
-            << 112;
-        QTest::newRow("wall type by default") << QByteArray(R"({"wall": {"type": "B"}})") << 111;
+            << 111;
+        QTest::newRow("wall type C, type A chosen")
+            << QByteArray(R"({"wall": {"type": "C"}, "boundaryType": 1})") << 112;
+        QTest::newRow("wall type B, nothing chosen")
+            << QByteArray(R"({"wall": {"type": "B"}})") << 111;
         QTest::newRow("without a wall") << QByteArray(R"({"crack": {}, "bottom": {}})") << 0;
     }
 
@@ -161,6 +167,15 @@ private Q_SLOTS:
         for (qsizetype p = 0; p < body.paragraphs.size(); ++p) {
             const int drawing = !wall ? 0 : p + 1 == 4 ? 102 : p + 1 == 16 ? edgeDrawing : 0;
             QCOMPARE(body.paragraphs.at(p).pictures.size(), drawing ? 1 : 0);
+            if (!drawing)
+                continue;
+            // Compared by their pixels with the drawing rendered here.
+            const QString target =
+                targets.value(body.paragraphs.at(p).pictures.front().relationship);
+            QCOMPARE(
+                QImage::fromData(entries[u"word/"_s + target])
+                    .convertToFormat(QImage::Format_RGB32),
+                QImage::fromData(DrawingPng(drawing, 300)).convertToFormat(QImage::Format_RGB32));
         }
         QCOMPARE(targets.size(), 2 + (wall ? 2 : 0));
     }
@@ -285,5 +300,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportCommand)
+QTEST_MAIN(TestReportCommand)
 #include "tst_reportcommand.moc"

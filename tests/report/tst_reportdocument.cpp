@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -17,11 +18,15 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
 
+// W, A, B, C, F: the wall section of the given type, then the other sections. A later wall
+// calculation replaces an earlier one; a lower-case w is a wall section kept without its drawings.
 ReportStore StoreOf(const QString &sections, BoundaryType wallType)
 {
     ReportStore store;
     for (QChar s : sections) {
         if (s == u'W')
+            store.store(ReportSection::Wall, WallOutcome(wallType));
+        else if (s == u'w')
             store.store(ReportSection::Wall, WallSample(wallType));
         else if (s == u'B')
             store.store(ReportSection::Bottom, BottomSample());
@@ -67,38 +72,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>(
             "sections"); // stored in this order: Wall, Bottom, Crack, Flotation
         QTest::addColumn<int>("wallType");
-        QTest::addColumn<int>("exportType");  // the selector's choice when printing
+        QTest::addColumn<int>("loadDiagram"); // 0: none
         QTest::addColumn<int>("edgeDrawing"); // 0: none
 
-        QTest::newRow("wall A") << u"W"_s << 1 << 1 << 110;
-        QTest::newRow("wall B") << u"W"_s << 2 << 2 << 111;
-        QTest::newRow("wall C") << u"W"_s << 3 << 3 << 112;
-        QTest::newRow("all four, run in another order") << u"FCWB"_s << 1 << 1 << 110;
-        QTest::newRow("type C chosen after an A calculation") << u"WBCF"_s << 1 << 3 << 112;
-        QTest::newRow("type A chosen after a B calculation") << u"W"_s << 2 << 1 << 110;
-        QTest::newRow("no boundary type: load diagram only") << u"W"_s << 1 << 0 << 0;
-        QTest::newRow("crack width only") << u"C"_s << 0 << 2 << 0;
-        QTest::newRow("three without a wall") << u"BCF"_s << 0 << 3 << 0;
+        QTest::newRow("wall A") << u"W"_s << 1 << 102 << 110;
+        QTest::newRow("wall B") << u"W"_s << 2 << 102 << 111;
+        QTest::newRow("wall C") << u"W"_s << 3 << 102 << 112;
+        QTest::newRow("all four, run in another order") << u"FCWB"_s << 1 << 102 << 110;
+        QTest::newRow("all four, type C") << u"BWCF"_s << 3 << 102 << 112;
+        QTest::newRow("wall section without drawings") << u"wBCF"_s << 2 << 0 << 0;
+        QTest::newRow("crack width only") << u"C"_s << 1 << 0 << 0;
+        QTest::newRow("three without a wall") << u"BCF"_s << 3 << 0 << 0;
     }
 
     void document()
     {
         QFETCH(QString, sections);
         QFETCH(int, wallType);
-        QFETCH(int, exportType);
+        QFETCH(int, loadDiagram);
         QFETCH(int, edgeDrawing);
         const ReportStore store = StoreOf(sections, BoundaryType(wallType));
         const bool wall = store.wallDone();
 
-        const QByteArray package = BuildReportDocument(store, BoundaryType(exportType), kNow);
+        const QByteArray package = BuildReportDocument(store, kNow);
         const QMap<QString, QByteArray> entries = Unzip(package);
         QVERIFY2(!entries.isEmpty(), "not a zip archive");
 
         // Which drawing stands in which paragraph (counted from 1, the title included).
         QMap<int, int> drawings;
-        if (wall)
-            drawings[4] = 102;
-        if (wall && edgeDrawing)
+        if (loadDiagram)
+            drawings[4] = loadDiagram;
+        if (edgeDrawing)
             drawings[16] = edgeDrawing;
         QStringList parts = kParts;
         for (int n = 1; n <= drawings.size(); ++n)
@@ -199,10 +203,45 @@ private Q_SLOTS:
         }
     }
 
+    // The text part of a four-section report with both drawings, byte for byte as this program
+    // writes it: paragraphs, runs, their properties and the pictures at their places.
+    void fourSectionsAsPinned()
+    {
+        QFile pinned(QFINDTESTDATA(u"data/four-sections-type-c.document.xml"_s));
+        QVERIFY(pinned.open(QIODevice::ReadOnly));
+        const QByteArray expected = pinned.readAll();
+        const QByteArray written =
+            Unzip(BuildReportDocument(FullStore(BoundaryType::C), kNow))[u"word/document.xml"_s];
+        const qsizetype at = std::ranges::mismatch(written, expected).in1 - written.begin();
+        QVERIFY2(written == expected,
+                 qPrintable(u"first difference at byte %1: …%2…"_s.arg(at).arg(
+                     QString::fromUtf8(written.mid(std::max<qsizetype>(0, at - 80), 160)))));
+    }
+
+    // A drawing that the program does not have leaves its line empty, and the package whole.
+    void drawingWithoutPicture()
+    {
+        ReportStore store;
+        store.store(ReportSection::Wall, u"A\r\n\r\nB\r\n"_s, {{1, 999}});
+        const QMap<QString, QByteArray> entries = Unzip(BuildReportDocument(store, kNow));
+        QCOMPARE(entries.keys(), [] {
+            QStringList parts = kParts;
+            parts.sort();
+            return parts;
+        }());
+        const DocxBody body = ReadBody(entries[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        QCOMPARE(body.paragraphs.size(), 1 + 3 + 3);
+        QCOMPARE(body.paragraphs.at(1).text(), u"A"_s);
+        QVERIFY(body.paragraphs.at(2).runs.isEmpty());
+        QVERIFY(body.paragraphs.at(2).pictures.isEmpty());
+        QCOMPARE(body.paragraphs.at(3).text(), u"B"_s);
+    }
+
     void bodyTextDefaults()
     {
         const QMap<QString, QByteArray> entries =
-            Unzip(BuildReportDocument(StoreOf(u"C"_s, BoundaryType::A), BoundaryType::A, kNow));
+            Unzip(BuildReportDocument(StoreOf(u"C"_s, BoundaryType::A), kNow));
         const QByteArray styles = entries[u"word/styles.xml"_s];
         QCOMPARE(AttributeOf(styles, u"w:rFonts", u"w:eastAsia"), u"SimSun"_s);
         QCOMPARE(AttributeOf(styles, u"w:sz", u"w:val"), u"22"_s);
@@ -242,17 +281,17 @@ private Q_SLOTS:
             ClosingBlock(now),
             u"本计算书由Marlowen生成，欢迎提出宝贵意见和建议！\r\n您将免费得到下一个升级版本！\r\n"_s +
                 line + u"\r\n"_s);
-        const DocxBody body = ReadBody(Unzip(BuildReportDocument(
-            StoreOf(u"F"_s, BoundaryType::A), BoundaryType::A, now))[u"word/document.xml"_s]);
+        const DocxBody body = ReadBody(Unzip(
+            BuildReportDocument(StoreOf(u"F"_s, BoundaryType::A), now))[u"word/document.xml"_s]);
         QCOMPARE(body.paragraphs.last().text(), line);
     }
 
     void sameContentSameBytes()
     {
         const ReportStore store = FullStore(BoundaryType::B);
-        const QByteArray first = BuildReportDocument(store, BoundaryType::B, kNow);
+        const QByteArray first = BuildReportDocument(store, kNow);
         QVERIFY(!first.isEmpty());
-        QCOMPARE(BuildReportDocument(store, BoundaryType::B, kNow), first);
+        QCOMPARE(BuildReportDocument(store, kNow), first);
     }
 
     void anotherTimeChangesOnlyTheTime()
@@ -260,9 +299,8 @@ private Q_SLOTS:
         const QDateTime early(QDate(2024, 3, 7), QTime(9, 1, 2), Qt::UTC);
         const QDateTime late(QDate(2025, 11, 30), QTime(21, 58, 57), Qt::UTC);
         const ReportStore store = FullStore(BoundaryType::A);
-        QMap<QString, QByteArray> one = Unzip(BuildReportDocument(store, BoundaryType::A, early));
-        const QMap<QString, QByteArray> two =
-            Unzip(BuildReportDocument(store, BoundaryType::A, late));
+        QMap<QString, QByteArray> one = Unzip(BuildReportDocument(store, early));
+        const QMap<QString, QByteArray> two = Unzip(BuildReportDocument(store, late));
         QCOMPARE(one.keys(), two.keys());
         QByteArray &document = one[u"word/document.xml"_s];
         QByteArray &core = one[u"docProps/core.xml"_s];
@@ -276,7 +314,7 @@ private Q_SLOTS:
     void picturesStoredTextDeflated()
     {
         const QMap<QString, bool> deflated =
-            DeflatedEntries(BuildReportDocument(FullStore(BoundaryType::C), BoundaryType::C, kNow));
+            DeflatedEntries(BuildReportDocument(FullStore(BoundaryType::C), kNow));
         QCOMPARE(deflated.size(), kParts.size() + 2);
         for (auto it = deflated.begin(); it != deflated.end(); ++it)
             QCOMPARE(it.value(), !it.key().endsWith(u".png"_s));
@@ -284,8 +322,7 @@ private Q_SLOTS:
 
     void fullReportStaysSmall()
     {
-        const QByteArray package =
-            BuildReportDocument(FullStore(BoundaryType::A), BoundaryType::A, kNow);
+        const QByteArray package = BuildReportDocument(FullStore(BoundaryType::A), kNow);
         QVERIFY2(package.size() < 300 * 1024, qPrintable(QString::number(package.size())));
     }
 
@@ -294,8 +331,8 @@ private Q_SLOTS:
     {
         ReportStore store;
         store.store(ReportSection::Crack, u"A\tB\u0001C\uFFFFD"_s + QChar(0xD800) + u"E𝑥<&>\r\n"_s);
-        const DocxBody body = ReadBody(
-            Unzip(BuildReportDocument(store, BoundaryType::A, kNow))[u"word/document.xml"_s]);
+        const DocxBody body =
+            ReadBody(Unzip(BuildReportDocument(store, kNow))[u"word/document.xml"_s]);
         QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
         QCOMPARE(body.paragraphs.at(1).text(), u"A\tBCDE𝑥<&>"_s);
     }

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const ReportStore store = FullStore(BoundaryType::B);
-        const QByteArray document = BuildReportDocument(store, BoundaryType::B, kNow);
+        const QByteArray document = BuildReportDocument(store, kNow);
         QFile file(work.filePath(u"report.docx"_s));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(document) == document.size());
         file.close();

@@ -248,6 +248,30 @@ private Q_SLOTS:
         QCOMPARE(Notation(ConvertMarkup(text)), expected);
     }
 
+    void lineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("empty text") << QString() << 0;
+        QTest::newRow("no ending") << u"A"_s << 0;
+        QTest::newRow("CR LF") << u"A\r\n"_s << 1;
+        QTest::newRow("empty line") << u"A\r\n\r\n"_s << 2;
+        QTest::newRow("lone CR and LF") << u"A\rB\nC"_s << 2;
+        QTest::newRow("LF CR is two") << u"A\n\rB"_s << 2;
+        QTest::newRow("CR CR LF is two") << u"\r\r\n"_s << 2;
+    }
+
+    // As many line ends as the conversion makes paragraphs of them.
+    void lineEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(CountLineEnds(text), count);
+        const bool openLastLine = !text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n');
+        QCOMPARE(ConvertMarkup(text).paragraphCount(), count + (openLastLine ? 1 : 0));
+    }
+
     void sections_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,0 +1,87 @@
+#include "report/reportlayout.h"
+
+#include "kernel/textlines.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A drawing at a paragraph of the converted text (counted from 0, the title not included).
+struct PlacedDrawing
+{
+    qsizetype paragraph;
+    int drawing;
+};
+
+// The drawings of the store's sections at the paragraphs of the joined text. A section begins
+// at the paragraph after the line ends of the sections before it.
+std::vector<PlacedDrawing> PlaceDrawings(const ReportStore &store)
+{
+    std::vector<PlacedDrawing> placed;
+    qsizetype firstParagraph = 0;
+    for (ReportSection section : kReportOrder) {
+        const QString &text = store.section(section);
+        const qsizetype lineEnds = CountLineEnds(text);
+        const bool openLastLine = !text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n');
+        const qsizetype lines = lineEnds + (openLastLine ? 1 : 0);
+        for (const DrawingAnchor &anchor : store.drawings(section)) {
+            if (anchor.line >= 0 && anchor.line < lines)
+                placed.push_back({firstParagraph + anchor.line, anchor.drawing});
+        }
+        firstParagraph += lineEnds;
+    }
+    std::ranges::stable_sort(placed, {}, &PlacedDrawing::paragraph);
+    return placed;
+}
+
+ParagraphBlock Paragraph(std::span<const StyledRun> runs)
+{
+    ParagraphBlock paragraph;
+    paragraph.runs.reserve(qsizetype(runs.size()));
+    for (const StyledRun &run : runs) {
+        paragraph.runs.append(
+            {run.text.toString(), run.heading ? TextRole::Heading : TextRole::Body, run.style});
+    }
+    // A line that is all heading is a section's heading.
+    if (!runs.empty() && std::ranges::all_of(runs, &StyledRun::heading))
+        paragraph.headingLevel = kSectionLevel;
+    return paragraph;
+}
+
+} // namespace
+
+QString ClosingBlock(const QDateTime &now)
+{
+    // Format strings read the same in every locale.
+    const QString stamp = now.toString(u"HH:mm:ss/MM-dd-yyyy");
+    TextLines lines;
+    lines.line(u"本计算书由Marlowen生成，欢迎提出宝贵意见和建议！")
+        .line(u"您将免费得到下一个升级版本！")
+        .line(u"☆计算结束时间：", stamp, u"☆");
+    return lines.text();
+}
+
+ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now)
+{
+    ReportLayout layout{u"计算书"_s, now, {}};
+    const StyledText text = ConvertMarkup(store.joined() + ClosingBlock(now));
+    const std::vector<PlacedDrawing> drawings = PlaceDrawings(store);
+    layout.blocks.reserve(1 + text.paragraphCount() + qsizetype(drawings.size()));
+
+    // The title is set apart from the text: the markup never converts it.
+    layout.blocks.append(ParagraphBlock{
+        {{layout.title, TextRole::Title, RunStyle::Plain}}, Alignment::Centre, kTitleLevel});
+    auto drawing = drawings.begin();
+    for (qsizetype p = 0; p < text.paragraphCount(); ++p) {
+        const std::span<const StyledRun> runs = text.paragraph(p);
+        const bool anchored = drawing != drawings.end() && drawing->paragraph == p;
+        for (; drawing != drawings.end() && drawing->paragraph == p; ++drawing)
+            layout.blocks.append(DrawingBlock{drawing->drawing});
+        if (!anchored || !runs.empty())
+            layout.blocks.append(Paragraph(runs));
+    }
+    return layout;
+}

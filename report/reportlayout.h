@@ -1,0 +1,105 @@
+#pragma once
+
+#include "report/reportmarkup.h"
+#include "report/reportstore.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <string_view>
+#include <variant>
+
+// The calculation report laid out once for every writer (the .docx, the preview and the PDF): the
+// title, the report text of the store with its markup converted, the drawings where the sections
+// place them, and the closing block, as a list of blocks in reading order. The layout says what
+// stands where in which text style; each writer decides how its medium shows it.
+
+// The text styles of the report.
+enum class TextRole : quint8 { Body, Heading, Title };
+
+struct TextFormat
+{
+    std::u16string_view font; // one family for every script; empty: the body fonts
+    double points;
+    bool bold;
+};
+
+// Body text 11 pt in the body fonts (Times New Roman for Latin letters and digits, SimSun for
+// Chinese); headings bold 12 pt; the title Tahoma 24 pt bold.
+constexpr TextFormat FormatOf(TextRole role)
+{
+    switch (role) {
+    case TextRole::Heading:
+        return {{}, 12, true};
+    case TextRole::Title:
+        return {u"Tahoma", 24, true};
+    case TextRole::Body:
+        break;
+    }
+    return {{}, 11, false};
+}
+
+// A piece of a paragraph in one style; a superscript or subscript is set raised or lowered in
+// its role's size, as the writer's medium does it.
+struct LayoutRun
+{
+    QString text;
+    TextRole role = TextRole::Body;
+    RunStyle position = RunStyle::Plain;
+
+    friend bool operator==(const LayoutRun &, const LayoutRun &) = default;
+};
+
+enum class Alignment : quint8 { Left, Centre };
+
+// The outline level of a paragraph, for navigation panes and bookmarks: the sections' headings
+// stand under the title.
+inline constexpr int kBodyLevel = 0;
+inline constexpr int kTitleLevel = 1;
+inline constexpr int kSectionLevel = 2;
+
+// One line of the report; without runs, an empty line.
+struct ParagraphBlock
+{
+    QList<LayoutRun> runs;
+    Alignment alignment = Alignment::Left;
+    int headingLevel = kBodyLevel;
+
+    friend bool operator==(const ParagraphBlock &, const ParagraphBlock &) = default;
+};
+
+// A drawing (a DrawingId) alone on its line, at its natural size, standing in the flow of text.
+struct DrawingBlock
+{
+    int drawing = 0;
+
+    friend bool operator==(const DrawingBlock &, const DrawingBlock &) = default;
+};
+
+// Every writer visits each kind of block; a new kind is one more alternative here and one more
+// case in each writer.
+using LayoutBlock = std::variant<ParagraphBlock, DrawingBlock>;
+
+// For visiting blocks with one lambda per kind.
+template <class... Visitors> struct Overloaded : Visitors...
+{
+    using Visitors::operator()...;
+};
+
+struct ReportLayout
+{
+    QString title;  // the document's title, as its properties name it
+    QDateTime time; // when the report was made, as the closing block shows it
+    QList<LayoutBlock> blocks;
+};
+
+// The three lines that close the report, each ending in CR LF; the last holds the time of the
+// export as ☆计算结束时间：HH:MM:SS/MM-DD-YYYY☆.
+QString ClosingBlock(const QDateTime &now);
+
+// The report as of `now`: the title 计算书, then one block per line of the joined sections and
+// of the closing block, converted together by the markup. A section's drawing takes the place of
+// the empty line that its anchor names; should that line hold text, the drawing stands before
+// it and the text stays. An anchor past the end of its section places nothing.
+ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now);

@@ -1,0 +1,270 @@
+#include "kernel/drawingid.h"
+#include "report/reportlayout.h"
+#include "tests/report/samplesections.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
+
+// A block written out: a drawing as #number, a paragraph as its runs with superscripts as ^{…},
+// subscripts as _{…} and heading runs as **…**.
+QString Notation(const LayoutBlock &block)
+{
+    if (const auto *drawing = std::get_if<DrawingBlock>(&block))
+        return u"#"_s + QString::number(drawing->drawing);
+    QString out;
+    for (const LayoutRun &run : std::get<ParagraphBlock>(block).runs) {
+        QString piece = run.text;
+        if (run.position == RunStyle::Superscript)
+            piece = u"^{"_s + piece + u"}"_s;
+        else if (run.position == RunStyle::Subscript)
+            piece = u"_{"_s + piece + u"}"_s;
+        if (run.role == TextRole::Heading)
+            piece = u"**"_s + piece + u"**"_s;
+        out += piece;
+    }
+    return out;
+}
+
+// The blocks of the report text: the title and the three lines of the closing block left out.
+QStringList TextBlocks(const ReportLayout &layout)
+{
+    QStringList blocks;
+    for (qsizetype i = 1; i < layout.blocks.size() - 3; ++i)
+        blocks.append(Notation(layout.blocks[i]));
+    return blocks;
+}
+
+QList<DrawingAnchor> Anchors(const QList<int> &pairs)
+{
+    QList<DrawingAnchor> anchors;
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
+        anchors.append({pairs[i], pairs[i + 1]});
+    return anchors;
+}
+
+} // namespace
+
+class TestReportLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+
+    void textFormats_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+
+        QTest::newRow("body") << int(TextRole::Body) << QString() << 11.0 << false;
+        QTest::newRow("heading") << int(TextRole::Heading) << QString() << 12.0 << true;
+        QTest::newRow("title") << int(TextRole::Title) << u"Tahoma"_s << 24.0 << true;
+    }
+
+    void textFormats()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, font);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        const TextFormat format = FormatOf(TextRole(role));
+        QCOMPARE(QStringView(format.font).toString(), font);
+        QCOMPARE(format.points, points);
+        QCOMPARE(format.bold, bold);
+    }
+
+    void titleAndClosingBlock()
+    {
+        const ReportLayout layout = BuildReportLayout(FullStore(BoundaryType::A), kNow);
+        QCOMPARE(layout.title, u"计算书"_s);
+        QCOMPARE(layout.time, kNow);
+        const ParagraphBlock title{
+            {{u"计算书"_s, TextRole::Title, RunStyle::Plain}}, Alignment::Centre, kTitleLevel};
+        QCOMPARE(layout.blocks.first(), LayoutBlock(title));
+
+        const qsizetype last = layout.blocks.size() - 1;
+        const QStringList closing = ClosingBlock(kNow).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QCOMPARE(closing.size(), 3);
+        for (qsizetype i = 0; i < 3; ++i) {
+            const ParagraphBlock body{
+                {{closing[i], TextRole::Body, RunStyle::Plain}}, Alignment::Left, kBodyLevel};
+            QCOMPARE(layout.blocks[last - 2 + i], LayoutBlock(body));
+        }
+        QCOMPARE(closing.last(), u"☆计算结束时间：14:05:09/03-07-2024☆"_s);
+    }
+
+    void fullReport_data()
+    {
+        QTest::addColumn<int>("wallType");
+        QTest::newRow("type A") << 1;
+        QTest::newRow("type B") << 2;
+        QTest::newRow("type C") << 3;
+    }
+
+    // One block per line of the converted report, the wall's two drawings in place of the empty
+    // lines that the wall section names, the four headings as section headings.
+    void fullReport()
+    {
+        QFETCH(int, wallType);
+        const BoundaryType type = BoundaryType(wallType);
+        const ReportStore store = FullStore(type);
+        const ReportLayout layout = BuildReportLayout(store, kNow);
+        const StyledText text = ConvertMarkup(store.joined() + ClosingBlock(kNow));
+        QCOMPARE(layout.blocks.size(), 1 + text.paragraphCount());
+
+        const QMap<qsizetype, int> drawings = {{2, DrawingId::LoadDiagram},
+                                               {14, DrawingId::ReportPanel(type)}};
+        const QStringList headings = {u"☆壁板计算☆"_s, u"☆底板计算结果☆"_s,
+                                      u"☆裂缝宽度验算计算结果☆"_s, u"☆抗浮验算计算结果☆"_s};
+        QStringList headingsFound;
+        for (qsizetype p = 0; p < text.paragraphCount(); ++p) {
+            const LayoutBlock &block = layout.blocks[p + 1];
+            if (drawings.contains(p)) {
+                QVERIFY(text.paragraph(p).empty());
+                QCOMPARE(block, LayoutBlock(DrawingBlock{drawings[p]}));
+                continue;
+            }
+            const auto *paragraph = std::get_if<ParagraphBlock>(&block);
+            QVERIFY(paragraph);
+            QCOMPARE(paragraph->alignment, Alignment::Left);
+            const std::span<const StyledRun> runs = text.paragraph(p);
+            QCOMPARE(paragraph->runs.size(), qsizetype(runs.size()));
+            for (size_t r = 0; r < runs.size(); ++r) {
+                const LayoutRun &run = paragraph->runs[qsizetype(r)];
+                QCOMPARE(run.text, runs[r].text.toString());
+                QCOMPARE(run.position, runs[r].style);
+                QCOMPARE(run.role, runs[r].heading ? TextRole::Heading : TextRole::Body);
+            }
+            if (paragraph->headingLevel == kSectionLevel)
+                headingsFound.append(Notation(block));
+            else
+                QCOMPARE(paragraph->headingLevel, kBodyLevel);
+        }
+        for (QString &heading : headingsFound)
+            heading.remove(u"**"_s);
+        QCOMPARE(headingsFound, headings);
+    }
+
+    void edgeConditionFollowsTheWallSection_data()
+    {
+        QTest::addColumn<QList<int>>("wallTypes"); // the wall calculations in their order
+        QTest::addColumn<int>("drawing");
+
+        QTest::newRow("A") << QList<int>{1} << 110;
+        QTest::newRow("B") << QList<int>{2} << 111;
+        QTest::newRow("C") << QList<int>{3} << 112;
+        QTest::newRow("A, then C") << QList<int>{1, 3} << 112;
+        QTest::newRow("C, then B") << QList<int>{3, 2} << 111;
+    }
+
+    // The drawing of the edge condition is that of the wall calculation the report holds,
+    // whatever came before it (a full report with a type A wall) and whatever else it holds.
+    void edgeConditionFollowsTheWallSection()
+    {
+        QFETCH(QList<int>, wallTypes);
+        QFETCH(int, drawing);
+        ReportStore store = FullStore(BoundaryType::A);
+        for (int type : wallTypes)
+            store.store(ReportSection::Wall, WallOutcome(BoundaryType(type)));
+        store.store(ReportSection::Crack, CrackSample());
+
+        QList<int> shown;
+        for (const LayoutBlock &block : BuildReportLayout(store, kNow).blocks) {
+            if (const auto *d = std::get_if<DrawingBlock>(&block))
+                shown.append(d->drawing);
+        }
+        QCOMPARE(shown, (QList<int>{DrawingId::LoadDiagram, drawing}));
+    }
+
+    void anchors_data()
+    {
+        QTest::addColumn<QString>("wall");
+        QTest::addColumn<QList<int>>("wallAnchors"); // pairs: line, drawing
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<QList<int>>("bottomAnchors");
+        QTest::addColumn<QStringList>("blocks");
+
+        QTest::newRow("in place of its empty line")
+            << u"A\r\n\r\nB\r\n"_s << QList<int>{1, 102} << QString() << QList<int>{}
+            << QStringList{u"A"_s, u"#102"_s, u"B"_s};
+        QTest::newRow("the first line") << u"\r\nA\r\n"_s << QList<int>{0, 102} << QString()
+                                        << QList<int>{} << QStringList{u"#102"_s, u"A"_s};
+        QTest::newRow("the last line") << u"A\r\n\r\n"_s << QList<int>{1, 102} << QString()
+                                       << QList<int>{} << QStringList{u"A"_s, u"#102"_s};
+        QTest::newRow("a line with text keeps its text after the drawing")
+            << u"A\r\nB\r\n"_s << QList<int>{1, 102} << QString() << QList<int>{}
+            << QStringList{u"A"_s, u"#102"_s, u"B"_s};
+        QTest::newRow("two on one line, in their order")
+            << u"A\r\n\r\n"_s << QList<int>{1, 110, 1, 102} << QString() << QList<int>{}
+            << QStringList{u"A"_s, u"#110"_s, u"#102"_s};
+        QTest::newRow("past the end of its section")
+            << u"A\r\n"_s << QList<int>{1, 102} << u"B\r\n"_s << QList<int>{}
+            << QStringList{u"A"_s, u"B"_s};
+        QTest::newRow("before the first line") << u"A\r\n"_s << QList<int>{-1, 102} << QString()
+                                               << QList<int>{} << QStringList{u"A"_s};
+        QTest::newRow("a later section counts from its own first line")
+            << u"W\r\n\r\n"_s << QList<int>{} << u"B\r\n\r\nC\r\n"_s << QList<int>{1, 101}
+            << QStringList{u"W"_s, QString(), u"B"_s, u"#101"_s, u"C"_s};
+        QTest::newRow("after an empty section")
+            << QString() << QList<int>{} << u"B\r\n\r\n"_s << QList<int>{1, 101}
+            << QStringList{u"B"_s, u"#101"_s};
+        QTest::newRow("lines ended by a lone CR or LF")
+            << u"A\rB\n\r\nC\r\n"_s << QList<int>{2, 102} << QString() << QList<int>{}
+            << QStringList{u"A"_s, u"B"_s, u"#102"_s, u"C"_s};
+        // The wall's last line has no ending: the bottom slab's first line continues it.
+        QTest::newRow("a section without its line end")
+            << u"W"_s << QList<int>{} << u"B\r\n\r\n"_s << QList<int>{1, 101}
+            << QStringList{u"WB"_s, u"#101"_s};
+        QTest::newRow("markup converted around a drawing")
+            << u"HD1\r\n\r\n☆壁板计算：\r\n"_s << QList<int>{1, 102} << QString() << QList<int>{}
+            << QStringList{u"H_{1}"_s, u"#102"_s, u"**☆壁板计算☆**"_s};
+    }
+
+    void anchors()
+    {
+        QFETCH(QString, wall);
+        QFETCH(QList<int>, wallAnchors);
+        QFETCH(QString, bottom);
+        QFETCH(QList<int>, bottomAnchors);
+        QFETCH(QStringList, blocks);
+        ReportStore store;
+        store.store(ReportSection::Wall, wall, Anchors(wallAnchors));
+        store.store(ReportSection::Bottom, bottom, Anchors(bottomAnchors));
+        QCOMPARE(TextBlocks(BuildReportLayout(store, kNow)), blocks);
+    }
+
+    void headingLevels_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("level");
+
+        QTest::newRow("wall heading") << u"☆壁板计算："_s << kSectionLevel;
+        QTest::newRow("bottom-slab heading") << u"底板计算结果"_s << kSectionLevel;
+        QTest::newRow("heading beside other text") << u"☆壁板计算：U2"_s << kBodyLevel;
+        QTest::newRow("body text") << u"LDx=6.6m"_s << kBodyLevel;
+        QTest::newRow("empty line") << QString() << kBodyLevel;
+        QTest::newRow("the title's words in the text") << u"计算书"_s << kBodyLevel;
+    }
+
+    void headingLevels()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, level);
+        ReportStore store;
+        store.store(ReportSection::Flotation, line + u"\r\n"_s);
+        const ReportLayout layout = BuildReportLayout(store, kNow);
+        QCOMPARE(layout.blocks.size(), 1 + 1 + 3);
+        QCOMPARE(std::get<ParagraphBlock>(layout.blocks[1]).headingLevel, level);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportLayout)
+#include "tst_reportlayout.moc"
