@@ -109,11 +109,16 @@ void Project::markSaved()
     Q_EMIT modifiedChanged(false);
 }
 
-void Project::touch()
+void Project::markModified()
 {
-    Q_EMIT changed();
     if (m_modified)
         return;
     m_modified = true;
     Q_EMIT modifiedChanged(true);
+}
+
+void Project::touch()
+{
+    Q_EMIT changed();
+    markModified();
 }
