@@ -155,6 +155,28 @@ private Q_SLOTS:
         CloseWindow(reopened);
     }
 
+    // The example of the repository opens with its report, as the user would open it.
+    void exampleOpens()
+    {
+        Desk desk;
+        const QString file = QStringLiteral(MARLOWEN_EXAMPLES_DIR "/water-tank.marlowen");
+        const auto read = ReadProjectFile(file);
+        QVERIFY(std::holds_alternative<ProjectData>(read));
+        const ProjectData &data = std::get<ProjectData>(read);
+        desk.files.openPaths = {file};
+        desk.trigger(u"actionOpen"_s);
+
+        QCOMPARE(desk.boxes.shown, QList<Message>());
+        QCOMPARE(desk.project().data(), data);
+        QCOMPARE(desk.project().info().name, u"某污水处理厂调节池"_s);
+        QCOMPARE(PanelDrawing(desk.main)->drawing(), 106 + int(data.boundaryType));
+        const ReportStore expected = RunCalculated(data).store;
+        for (ReportSection section : kSections)
+            QCOMPARE(desk.main.state().report.section(section), expected.section(section));
+        for (const QString &button : kCalcButtons)
+            QCOMPARE(CaptionColor(desk.main, button), QColor(255, 0, 0));
+    }
+
     // A calculation that the report held but that its texts no longer pass is left out, and one
     // box says which and why.
     void refusedRunLeftOut()
