@@ -121,9 +121,10 @@ QString Joined(const QString &path, const QString &key)
 
 bool IsUtf8(const QByteArray &bytes)
 {
-    // Stateless: a sequence cut off at the end is a fault too.
+    // Stateless: a sequence cut off at the end is a fault too. The decoder decodes only when
+    // its text is taken.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
+    [[maybe_unused]] const QString text = decoder(bytes);
     return !decoder.hasError();
 }
 
