@@ -1,12 +1,13 @@
 #pragma once
 
-#include "kernel/boundarytype.h"
+#include "project/project.h"
 #include "report/reportstore.h"
 
-// What outlasts the windows: the chosen edge condition of the wall panel and the report sections
-// of the calculations. The main window owns it for the whole run; nothing of it is saved.
+// What outlasts the windows: the project (every window's texts, the edge condition, the runs the
+// report holds) and the report sections of the calculations. The main window owns it for the
+// whole run.
 struct AppState
 {
-    BoundaryType boundaryType = BoundaryType::A;
+    Project project;
     ReportStore report;
 };

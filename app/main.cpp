@@ -1,8 +1,10 @@
 #include "app/startup.h"
 #include "resources/drawings.h"
+#include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include <cerrno>
@@ -22,13 +24,24 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // The settings (the recent files) and the recovery files are kept under this name.
+    QCoreApplication::setApplicationName(u"marlowen"_s);
     // The main window ends the program when it is closed; the other windows never do.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(AppIconResource()));
     QGuiApplication::setDesktopFileName(u"marlowen"_s);
 
+    QCommandLineParser options;
+    options.setApplicationDescription(u"Marlowen: structural design of rectangular water tanks"_s);
+    options.addHelpOption();
+    options.addPositionalArgument(u"FILE"_s, u"the project (.marlowen) to open"_s, u"[FILE]"_s);
+    options.process(app);
+
     ModalMessageBoxes boxes;
-    const std::unique_ptr<MainWindow> window = RunStartup(boxes);
+    DesktopFileDialogs files;
+    const QStringList positional = options.positionalArguments();
+    const std::unique_ptr<MainWindow> window =
+        RunStartup(boxes, files, positional.isEmpty() ? QString() : positional.first());
     if (!window)
         return 1;
     return QApplication::exec();

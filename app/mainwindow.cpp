@@ -1,8 +1,9 @@
 #include "app/mainwindow.h"
 
-#include "app/bottomwindow.h"
+#include "app/calcforms.h"
 #include "app/crackwindow.h"
-#include "app/flotationwindow.h"
+#include "app/projectinfodialog.h"
+#include "app/projectsession.h"
 #include "app/selectorwindow.h"
 #include "kernel/drawingid.h"
 #include "report/exportreport.h"
@@ -12,7 +13,6 @@
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
 #include "ui/outcomeview.h"
-#include "wall/wallcalc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +20,10 @@
 #include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -36,11 +40,15 @@ constexpr char16_t kAboutLines[] =
     u"2.本程序为免费软件，可自由使用和传播。\r\n"
     u"3.程序中难免存在错误，欢迎使用者批评指正，提出宝贵意见和建议。";
 
+// The client area below the menu bar.
+constexpr QSize kClient = TwipsSize(7935, 8295);
+
 // The drawing of the edge condition stands lower in its frame until A or C has been chosen.
 constexpr int kPanelDesignTop = 360; // twips
 constexpr int kPanelChosenTop = 300; // twips
 
 constexpr QColor kCalculatedCaption(255, 0, 0);
+constexpr QColor kPlainCaption(0, 0, 0);
 
 struct TextBoxPlace
 {
@@ -65,37 +73,60 @@ struct ButtonPlace
 {
     const char16_t *name;
     const char16_t *caption;
-    int left, top; // twips
+    int left, top;               // twips
+    const char16_t *calculation; // whose run turns the caption red; none for the other commands
     void (MainWindow::*click)();
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {u"GoldButton1", u"计算壁板", 360, 480, &MainWindow::calculateWall},
-    {u"GoldButton2", u"计算底板", 1920, 480, &MainWindow::openBottomSlab},
-    {u"GoldButton3", u"抗浮验算", 360, 1200, &MainWindow::openFlotation},
-    {u"GoldButton5", u"裂缝验算", 1920, 1200, &MainWindow::openCrackWidth},
-    {u"GoldButton4", u"打印计算书", 360, 1920, &MainWindow::printReport},
-    {u"GoldButton6", u"关于程序", 1920, 1920, &MainWindow::showAbout},
+    {u"GoldButton1", u"计算壁板", 360, 480, u"wall", &MainWindow::calculateWall},
+    {u"GoldButton2", u"计算底板", 1920, 480, u"bottom", &MainWindow::openBottomSlab},
+    {u"GoldButton3", u"抗浮验算", 360, 1200, u"flotation", &MainWindow::openFlotation},
+    {u"GoldButton5", u"裂缝验算", 1920, 1200, u"crack", &MainWindow::openCrackWidth},
+    {u"GoldButton4", u"打印计算书", 360, 1920, nullptr, &MainWindow::printReport},
+    {u"GoldButton6", u"关于程序", 1920, 1920, nullptr, &MainWindow::showAbout},
 };
+
+QString ButtonOf(QStringView calculation)
+{
+    for (const ButtonPlace &place : kButtons) {
+        if (place.calculation && calculation == place.calculation)
+            return QString::fromUtf16(place.name);
+    }
+    return {};
+}
+
+// The one local file a drag brings; empty for anything else.
+QString DroppedFile(const QMimeData *mime)
+{
+    const QList<QUrl> urls = mime ? mime->urls() : QList<QUrl>();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
 
 } // namespace
 
-MainWindow::MainWindow(MessageBoxes &boxes, ReportExport exportReport)
+MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exportReport)
     : m_boxes(boxes)
     , m_export(std::move(exportReport))
+    , m_session(std::make_unique<ProjectSession>(m_state, boxes, files, this))
 {
     if (!m_export) {
         m_export = [](const ReportStore &report) { return ExportReport(report); };
     }
-    ApplyFormLook(this, u"Form1"_s, QString::fromUtf16(kCaption), TwipsSize(7935, 8295));
+    ApplyFormLook(this, u"Form1"_s, QString::fromUtf16(kCaption), kClient);
+    m_client = new QWidget(this);
+    m_client->setObjectName(u"Client"_s);
+    m_client->setFixedSize(kClient);
+    setCentralWidget(m_client);
+
     QGroupBox *outer =
-        AddFrame(this, u"Frame1"_s, u"壁板计算（双向板）"_s, TwipsRect(120, 120, 7695, 8055));
+        AddFrame(m_client, u"Frame1"_s, u"壁板计算（双向板）"_s, TwipsRect(120, 120, 7695, 8055));
     m_inputs = AddFrame(outer, u"Frame2"_s, u"荷载"_s, TwipsRect(240, 240, 3615, 7695));
     buildInputs(m_inputs);
 
     QGroupBox *types =
         AddFrame(outer, u"Frame3"_s, u"壁板类型（单击选择）"_s, TwipsRect(3960, 240, 3615, 3975));
-    m_panel = new DrawingView(u"Image2"_s, DrawingId::PlainPanel(m_state.boundaryType),
+    m_panel = new DrawingView(u"Image2"_s, DrawingId::PlainPanel(m_state.project.boundaryType()),
                               TwipsRect(240, kPanelDesignTop, 3030, 2955), types);
     m_panel->setCursor(Qt::PointingHandCursor);
     m_panel->setToolTip(u"单击选择板的边界条件"_s);
@@ -109,17 +140,34 @@ MainWindow::MainWindow(MessageBoxes &boxes, ReportExport exportReport)
     connect(timer, &QTimer::timeout, this, &MainWindow::setClock);
     timer->start(1000);
     setClock();
+
+    // The window grows by the menu bar; the client area keeps its size.
+    buildMenuBar();
+    setFixedSize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
+    // The menu bar and the client area take their places now, not only once the window shows.
+    layout()->activate();
+
+    connect(m_session.get(), &ProjectSession::filePathChanged, this, &MainWindow::updateTitle);
+    connect(m_session.get(), &ProjectSession::replaced, this, &MainWindow::showProject);
+    connect(&m_state.project, &Project::modifiedChanged, this, &QWidget::setWindowModified);
+    updateTitle();
+    setAcceptDrops(true);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildInputs(QGroupBox *frame)
 {
     new DrawingView(u"Picture1"_s, DrawingId::LoadDiagramPlain, TwipsRect(120, 240, 3375, 3615),
                     frame);
     for (const TextBoxPlace &box : kWallBoxes) {
-        AddTextBox(frame, QString::fromUtf16(box.name), QString::fromUtf16(box.caption),
-                   TwipsRect(box.left, box.top, 855, 375));
+        QLineEdit *edit =
+            AddTextBox(frame, QString::fromUtf16(box.name), QString::fromUtf16(box.caption),
+                       TwipsRect(box.left, box.top, 855, 375));
+        // A project file dropped on a text box opens, as anywhere on the window.
+        edit->installEventFilter(this);
     }
-    SetFieldTexts(frame, WallFields(), WallInputs{});
+    BindFieldTexts(frame, m_state.project, kWallCalculation.toString());
 }
 
 void MainWindow::buildCommands(QGroupBox *frame)
@@ -150,6 +198,15 @@ void MainWindow::setClock()
     m_clock->adjustSize();
 }
 
+void MainWindow::updateTitle()
+{
+    QString title = QString::fromUtf16(kCaption);
+    if (!m_session->filePath().isEmpty())
+        title += u" - "_s + m_session->displayName();
+    setWindowTitle(title + u"[*]"_s);
+    setWindowModified(m_state.project.isModified());
+}
+
 GoldButton *MainWindow::button(const QString &name) const
 {
     return m_commands->findChild<GoldButton *>(name, Qt::FindDirectChildrenOnly);
@@ -162,46 +219,48 @@ void MainWindow::markCalculated(const QString &buttonName)
 
 void MainWindow::calculateWall()
 {
-    const CalcOutcome outcome =
-        CalculateWall(m_state.boundaryType, ReadFieldTexts(m_inputs, WallFields()));
+    const Calculation *wall = FindCalculation(kWallCalculation);
+    const CalculationRun run = CurrentRun(m_state.project.data(), wall->name);
+    const CalcOutcome outcome = wall->run(run.texts);
     if (!outcome.accepted()) {
         ShowRefusal(m_boxes, m_inputs, outcome.refusal);
         return;
     }
     // The wall section is kept only once the user has seen the result.
     m_boxes.show(outcome.result);
-    m_state.report.store(ReportSection::Wall, outcome);
-    markCalculated(u"GoldButton1"_s);
+    m_state.report.store(wall->section, outcome);
+    m_state.project.setCalculated(run);
+    markCalculated(ButtonOf(wall->name));
 }
 
 void MainWindow::openBottomSlab()
 {
-    auto *window = new BottomWindow(m_state.report, m_boxes, this);
-    connect(window, &BottomWindow::calculated, this, [this] { markCalculated(u"GoldButton2"_s); });
-    openOverOwner(window);
+    openCalculation(new CalcWindow(BottomSlabForm(), m_state, m_boxes, this));
 }
 
 void MainWindow::openFlotation()
 {
-    auto *window = new FlotationWindow(m_state.report, m_boxes, this);
-    connect(window, &FlotationWindow::calculated, this,
-            [this] { markCalculated(u"GoldButton3"_s); });
-    openOverOwner(window);
+    openCalculation(new CalcWindow(FlotationForm(), m_state, m_boxes, this));
 }
 
 void MainWindow::openCrackWidth()
 {
-    auto *window = new CrackWindow(m_state.report, m_boxes, this);
-    connect(window, &CrackWindow::calculated, this, [this] { markCalculated(u"GoldButton5"_s); });
+    openCalculation(new CrackWindow(m_state, m_boxes, this));
+}
+
+void MainWindow::openCalculation(CalcWindow *window)
+{
+    const QString buttonName = ButtonOf(window->form().calculation);
+    connect(window, &CalcWindow::calculated, this,
+            [this, buttonName] { markCalculated(buttonName); });
     openOverOwner(window);
 }
 
 void MainWindow::openSelector()
 {
-    auto *window = new SelectorWindow(m_state.boundaryType, this);
+    auto *window = new SelectorWindow(m_state.project.boundaryType(), this);
     connect(window, &SelectorWindow::typeShown, this, &MainWindow::showBoundaryType);
-    connect(window, &SelectorWindow::chosen, this,
-            [this](BoundaryType type) { m_state.boundaryType = type; });
+    connect(window, &SelectorWindow::chosen, &m_state.project, &Project::setBoundaryType);
     CentreOnScreen(window);
     open(window);
 }
@@ -226,6 +285,24 @@ void MainWindow::showBoundaryType(BoundaryType type)
         m_panel->move(m_panel->x(), Px(kPanelChosenTop));
 }
 
+void MainWindow::showProject(bool fresh)
+{
+    // A new project looks as the window did at start; an opened one as if its type was chosen.
+    if (fresh) {
+        m_panel->setDrawing(DrawingId::PlainPanel(m_state.project.boundaryType()));
+        m_panel->move(m_panel->x(), Px(kPanelDesignTop));
+    } else {
+        showBoundaryType(m_state.project.boundaryType());
+    }
+    for (const ButtonPlace &place : kButtons) {
+        if (place.calculation) {
+            button(QString::fromUtf16(place.name))
+                ->setCaptionColor(m_state.project.calculated(place.calculation) ? kCalculatedCaption
+                                                                                : kPlainCaption);
+        }
+    }
+}
+
 void MainWindow::printReport()
 {
     // Before any calculation has stored its section the gate refuses with its own box.
@@ -246,9 +323,70 @@ void MainWindow::showAbout()
     m_boxes.show({MessageIcon::Information, u"关于程序"_s, QString::fromUtf16(kAboutLines), {}});
 }
 
+void MainWindow::editProjectInfo()
+{
+    auto *dialog = new ProjectInfoDialog(m_state.project.info(), this);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { m_state.project.setInfo(dialog->info()); });
+    dialog->open();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_session->settleUnsaved()) {
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program at once, whatever other window is open.
+    m_session->endCleanly();
     event->accept();
     QCoreApplication::exit(0);
+}
+
+bool MainWindow::acceptsDrop(QDropEvent *event) const
+{
+    return !DroppedFile(event->mimeData()).isEmpty();
+}
+
+void MainWindow::openDropped(QDropEvent *event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    event->acceptProposedAction();
+    // Opened once the drag has ended: its questions and boxes must not hold the other program.
+    QMetaObject::invokeMethod(
+        this, [this, path] { m_session->openFile(path); }, Qt::QueuedConnection);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDrop(event))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (acceptsDrop(event))
+        openDropped(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (auto *drag = static_cast<QDropEvent *>(event); acceptsDrop(drag)) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (auto *drop = static_cast<QDropEvent *>(event); acceptsDrop(drop)) {
+            openDropped(drop);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

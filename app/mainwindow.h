@@ -4,22 +4,27 @@
 
 #include "kernel/message.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class CalcWindow;
 class ChildWindow;
 class DrawingView;
+class FileDialogs;
 class GoldButton;
 class MessageBoxes;
+class ProjectSession;
 class QGroupBox;
 class QLabel;
 
 // Form1, the hub of the program: the wall inputs with the load diagram, the drawing of the
-// chosen edge condition, the clock and the six command buttons. It owns the state of the run,
-// hides itself while another window is open, and closing it ends the program.
-class MainWindow : public QWidget
+// chosen edge condition, the clock and the six command buttons, under a menu bar with the
+// project's files. It owns the state of the run, hides itself while another window is open, and
+// closing it ends the program once the project's unsaved changes are settled.
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -28,9 +33,12 @@ public:
     using ReportExport = std::function<std::optional<Message>(const ReportStore &)>;
 
     // By default the report goes to the user's word processor.
-    explicit MainWindow(MessageBoxes &boxes, ReportExport exportReport = {});
+    MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exportReport = {});
+    ~MainWindow() override;
 
     const AppState &state() const { return m_state; }
+    // The project's files: new, open, save, the recovery file.
+    ProjectSession &session() { return *m_session; }
 
     // The buttons and the drawing, by what they do.
     void calculateWall();
@@ -41,22 +49,36 @@ public:
     void showAbout();
     void openSelector();
 
+    // 工程信息: the project's particulars in a small dialog.
+    void editProjectInfo();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildInputs(QGroupBox *frame);
     void buildCommands(QGroupBox *frame);
+    void buildMenuBar();
     void setClock();
+    void updateTitle();
     void showBoundaryType(BoundaryType type);
+    void showProject(bool fresh);
+    void openCalculation(CalcWindow *window);
     void openOverOwner(ChildWindow *window);
     void open(ChildWindow *window);
     GoldButton *button(const QString &name) const;
     void markCalculated(const QString &buttonName);
+    bool acceptsDrop(QDropEvent *event) const;
+    void openDropped(QDropEvent *event);
 
     MessageBoxes &m_boxes;
     ReportExport m_export;
     AppState m_state;
+    std::unique_ptr<ProjectSession> m_session;
+    QWidget *m_client = nullptr;
     QGroupBox *m_inputs = nullptr;
     QGroupBox *m_commands = nullptr;
     DrawingView *m_panel = nullptr;

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/projectsession.h"
 #include "app/splashwindow.h"
 #include "app/trapped.h"
 #include "ui/formkit.h"
@@ -32,7 +33,8 @@ void StartupPause()
     }
 }
 
-std::unique_ptr<MainWindow> RunStartup(MessageBoxes &boxes)
+std::unique_ptr<MainWindow> RunStartup(MessageBoxes &boxes, FileDialogs &files,
+                                       const QString &projectFile)
 {
     std::unique_ptr<MainWindow> main;
     RunTrapped(boxes, [&] {
@@ -40,11 +42,16 @@ std::unique_ptr<MainWindow> RunStartup(MessageBoxes &boxes)
         splash.show();
         QCoreApplication::processEvents();
         StartupPause();
-        main = std::make_unique<MainWindow>(boxes);
+        main = std::make_unique<MainWindow>(boxes, files);
         CentreOnScreen(main.get());
         main->show();
         QCoreApplication::processEvents();
         splash.close();
     });
+    if (main) {
+        main->session().offerRecovery();
+        if (!projectFile.isEmpty())
+            main->session().openFile(projectFile);
+    }
     return main;
 }

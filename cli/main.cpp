@@ -67,6 +67,10 @@ int RunCalculation(const Calculation &command, const QStringList &args)
             return UsageError(u"unknown option --"_s + name + u" for "_s + command.name);
         if (!field->choices.isEmpty() && !field->choices.contains(value))
             return UsageError(u"--"_s + name + u" takes "_s + field->choices.join(u'|'));
+        if (value.size() > kMaxFieldTextLength)
+            return UsageError(u"--"_s + name + u" holds "_s + QString::number(value.size()) +
+                              u" characters, more than a text box holds ("_s +
+                              QString::number(kMaxFieldTextLength) + u")"_s);
         texts.insert(name, value);
     }
     for (const FieldHelp &f : command.fields) {

@@ -2,10 +2,11 @@
 
 #include <QStringList>
 
-// marlowen-calc report --input CASE.json --out FILE.docx: runs the calculations of a case file
-// in the report's order and writes their calculation report as a document.
+// marlowen-calc report --input FILE --out FILE.docx: runs the calculations that a project file
+// (.marlowen) holds in its report, or those of a case file, in the report's order, and writes
+// their calculation report as a document.
 //
-// CASE.json holds, under the name of each calculation to run, the texts of its fields as typed
+// A case file holds, under the name of each calculation to run, the texts of its fields as typed
 // in its window (omitted fields keep the window defaults), and optionally "boundaryType", the
 // selector's choice (1, 2 or 3), which the report does not use: its drawing of the edge condition
 // is that of the wall's own type.

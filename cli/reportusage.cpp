@@ -14,8 +14,10 @@ using namespace Qt::StringLiterals;
 
 QString ReportCommandHelp()
 {
-    return u"\nmarlowen-calc report --input CASE.json --out FILE.docx: the calculation report of "
-           "the calculations in CASE.json as a document\n"
+    return u"\nmarlowen-calc report --input FILE --out FILE.docx: the calculation report of "
+           "a project or case file as a document\n"
+           "  PROJECT.marlowen  a project saved by Marlowen: its report holds the calculations "
+           "done in the windows, run again on the texts they ran on\n"
            "  CASE.json  {\"wall\": {\"type\": \"A\", \"Lx\": \"6.6\", ...}, ..., "
            "\"boundaryType\": 1}: under the name of each calculation to run ("_s +
            CalculationNames().join(u", "_s) +

@@ -17,6 +17,14 @@ ProjectData NewProjectData()
     return data;
 }
 
+CalculationRun CurrentRun(const ProjectData &data, const QString &calculation)
+{
+    CalculationRun run{calculation, data.texts.value(calculation)};
+    if (calculation == kWallCalculation)
+        run.texts.insert(kWallTypeField.toString(), BoundaryTypeLetter(data.boundaryType));
+    return run;
+}
+
 Project::Project(QObject *parent)
     : QObject(parent)
     , m_data(NewProjectData())
@@ -60,7 +68,8 @@ void Project::setCalculated(const CalculationRun &run)
 {
     if (const CalculationRun *held = calculated(run.calculation); held && *held == run)
         return;
-    dropCalculated(run.calculation);
+    m_data.calculated.removeIf(
+        [&](const CalculationRun &held) { return held.calculation == run.calculation; });
     // Kept in the report's order, the order of the registry.
     const QStringList order = CalculationNames();
     const auto before = std::ranges::find_if(m_data.calculated, [&](const CalculationRun &held) {
@@ -100,11 +109,16 @@ void Project::markSaved()
     Q_EMIT modifiedChanged(false);
 }
 
-void Project::touch()
+void Project::markModified()
 {
-    Q_EMIT changed();
     if (m_modified)
         return;
     m_modified = true;
     Q_EMIT modifiedChanged(true);
+}
+
+void Project::touch()
+{
+    Q_EMIT changed();
+    markModified();
 }

@@ -41,6 +41,8 @@ public:
     bool isModified() const { return m_modified; }
     // What the project holds now is what its file holds.
     void markSaved();
+    // What the project holds is in no file (a project recovered after a crash).
+    void markModified();
 
 Q_SIGNALS:
     // Any change of the project's data.

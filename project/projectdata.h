@@ -48,3 +48,7 @@ struct ProjectData
 
 // A new project: every window's default texts, type A, nothing calculated.
 ProjectData NewProjectData();
+
+// The run of a calculation on the project's current texts; the wall's with the letter of the
+// boundary type as its "type".
+CalculationRun CurrentRun(const ProjectData &data, const QString &calculation);

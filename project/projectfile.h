@@ -3,6 +3,7 @@
 #include "project/projectdata.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -10,25 +11,38 @@
 
 // The project file (.marlowen), JSON in UTF-8:
 //   {"format": "marlowen-project", "version": 1, "boundaryType": 1|2|3,
-//    "wall": {…}, "bottom": {…}, "crack": {…}, "flotation": {…},
-//    "calculated": ["wall", …], "info": {…}}
-// with the field texts keyed by the field names of the registry. The case files of
-// `marlowen-calc report` (no "format"; every calculation named in them runs) are read by the same
-// reader, into the same data: their calculations become the runs the report holds.
+//    "wall": {"type": "A", …}, "bottom": {…}, "crack": {…}, "flotation": {…},
+//    "calculated": ["wall", …], "reportInputs": {…}, "info": {…}}
+// with the field texts keyed by the field names of the registry. "wall" holds the "type" of the
+// wall calculation the report holds (of the boundary type when none), so that every project file
+// is also a case file. A calculated run whose texts are not the window texts (typed after
+// calculating) keeps them under "reportInputs", so that the reopened project prints the same
+// report. Missing keys take the defaults and unknown keys are ignored.
+//
+// The case files of `marlowen-calc report` (no "format") are read by the same reader, strictly
+// (unknown keys and fields are faults, wall.type is required), into the same data: every
+// calculation in them becomes a run of the report, and "boundaryType" defaults to the wall's type.
 
 inline constexpr QStringView kProjectFormat = u"marlowen-project";
 inline constexpr int kProjectVersion = 1;
 inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 
-// The project or case in the bytes of a file; the fault, naming `fileName`, when they are none.
+// The project or case in the bytes of a file; the fault, after `fileName`, when they are none:
+// too large, not UTF-8, not JSON (with line and column), a key given twice, not a Marlowen
+// project, a newer version, a key of the wrong type, a field text longer than a text box holds.
 std::variant<ProjectData, QString> ParseProject(const QByteArray &bytes, const QString &fileName);
 
-// Reads and parses the file; the fault, naming the file, when it cannot be read or parsed.
+// Reads and parses the file; the fault, after the file's name, when it cannot be read or parsed.
+// A file larger than kMaxProjectFileBytes is refused before it is read.
 std::variant<ProjectData, QString> ReadProjectFile(const QString &path);
 
-// The project as the bytes of its file.
+// The project as the JSON object of its file, and as the bytes of its file.
+QJsonObject ProjectJson(const ProjectData &data);
 QByteArray SerializeProject(const ProjectData &data);
 
 // Writes the project file atomically (the old file stays whole until the new one is complete);
 // the system's reason when it could not be written.
 std::optional<QString> WriteProjectFile(const QString &path, const ProjectData &data);
+
+// Replaces the file with the bytes atomically; the system's reason when it could not.
+std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &bytes);

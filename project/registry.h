@@ -24,9 +24,18 @@ struct FieldHelp
 
 using FieldTexts = QHash<QString, QString>;
 
+// The most a field text may hold: what a text box of the windows holds.
+inline constexpr qsizetype kMaxFieldTextLength = 32767;
+
+// The wall's field of the edge condition: the letter of its boundary type (A, B or C). It is no
+// window's text; the selector chooses it.
+inline constexpr QStringView kWallCalculation = u"wall";
+inline constexpr QStringView kWallTypeField = u"type";
+
 struct Calculation
 {
     QString name;
+    QString title; // as the main window's button names it
     QString summary;
     ReportSection section; // where the report of this calculation goes
     QList<FieldHelp> fields;

@@ -4,8 +4,8 @@
 
 // A window that the main window opens while it hides itself: fixed size, owned by the main
 // window (transient for it, which keeps it off the taskbar, and gone with it), destroyed when it
-// is closed so that it opens with its defaults next time. Closing it reports `closed`, on which the
-// main window shows itself again.
+// is closed; what it shows lives in the project. Closing it reports `closed`, on which the main
+// window shows itself again.
 class ChildWindow : public QWidget
 {
     Q_OBJECT

@@ -2,8 +2,10 @@
 
 #include "ui/formkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -20,16 +22,46 @@ QMessageBox::Icon IconOf(MessageIcon icon)
     return QMessageBox::Critical;
 }
 
+// A box over the active window in the form's face; result texts hold "<1.05" and the like, so
+// no text is ever read as markup.
+void Prepare(QMessageBox &dialog, const Message &box)
+{
+    dialog.setIcon(IconOf(box.icon));
+    dialog.setWindowTitle(box.title);
+    dialog.setText(box.text);
+    dialog.setFont(FormFont());
+    dialog.setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
 MessageBoxes::~MessageBoxes() = default;
 
 void ModalMessageBoxes::show(const Message &box)
 {
-    QMessageBox dialog(IconOf(box.icon), box.title, box.text, QMessageBox::Ok,
-                       QApplication::activeWindow());
-    dialog.setFont(FormFont());
-    // Result texts hold "<1.05" and the like: never read them as markup.
-    dialog.setTextFormat(Qt::PlainText);
+    QMessageBox dialog(QApplication::activeWindow());
+    Prepare(dialog, box);
+    dialog.setStandardButtons(QMessageBox::Ok);
     dialog.exec();
+}
+
+int ModalMessageBoxes::ask(const Message &question, const QStringList &answers)
+{
+    QMessageBox dialog(QApplication::activeWindow());
+    Prepare(dialog, question);
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
+                                             : i == answers.size() - 1
+                                                 ? QMessageBox::RejectRole
+                                                 : QMessageBox::DestructiveRole;
+        buttons.append(dialog.addButton(answers[i], role));
+    }
+    if (!buttons.isEmpty()) {
+        dialog.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+        dialog.setEscapeButton(buttons.last());
+    }
+    dialog.exec();
+    const qsizetype chosen = buttons.indexOf(dialog.clickedButton());
+    return int(chosen >= 0 ? chosen : answers.size() - 1);
 }

@@ -2,6 +2,8 @@
 
 #include "kernel/message.h"
 
+#include <QStringList>
+
 // Every box of the program goes through this seam: the program shows a modal box and waits for
 // the user; the tests record the boxes instead, so that nothing blocks.
 class MessageBoxes
@@ -9,11 +11,15 @@ class MessageBoxes
 public:
     virtual ~MessageBoxes();
     virtual void show(const Message &box) = 0;
+    // A question with its answers as the box's buttons, the first the default; the index of the
+    // answer chosen. Closing the box (Escape, its close box) answers with the last.
+    virtual int ask(const Message &question, const QStringList &answers) = 0;
 };
 
-// The program's boxes: modal, one OK button, over the active window.
+// The program's boxes: modal, over the active window.
 class ModalMessageBoxes final : public MessageBoxes
 {
 public:
     void show(const Message &box) override;
+    int ask(const Message &question, const QStringList &answers) override;
 };

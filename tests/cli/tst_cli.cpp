@@ -96,6 +96,16 @@ private Q_SLOTS:
         QTest::newRow("unknown option")
             << QStringList{u"bottom"_s, u"--Lx"_s, u"5"_s} << 2 << QStringList() << QString()
             << u"marlowen-calc: unknown option --Lx for bottom\nTry 'marlowen-calc --help'.\n"_s;
+        QTest::newRow("a text longer than a text box holds")
+            << QStringList{u"flotation"_s, u"--H"_s, QString(32768, u'5')} << 2 << QStringList()
+            << QString()
+            << u"marlowen-calc: --H holds 32768 characters, more than a text box holds (32767)\n"
+               "Try 'marlowen-calc --help'.\n"_s;
+        QTest::newRow("the longest text a text box holds")
+            << QStringList{u"flotation"_s, u"--show=display"_s,
+                           u"--H="_s + QString(32766, u' ') + u"5"_s}
+            << 0 << QStringList{u"\r\n浮力：F=A×H×γw＝100×5×10=5000KN\r\n"_s} << QString()
+            << QString();
         QTest::newRow("help lists the fields with defaults")
             << QStringList{u"--help"_s} << 0
             << QStringList{u"\nmarlowen-calc bottom: "_s,

@@ -1,18 +1,27 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "app/selectorwindow.h"
+#include "project/recovery.h"
 #include "ui/drawingview.h"
+#include "ui/filedialogs.h"
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 // Records the boxes instead of showing them; `onShow` looks at the program as each box appears.
+// Questions take the answers given in turn, then the last answer (as closing the box would).
 class RecordingBoxes final : public MessageBoxes
 {
 public:
@@ -23,9 +32,55 @@ public:
             onShow(box);
     }
 
+    int ask(const Message &question, const QStringList &offered) override
+    {
+        asked.append(question);
+        offers.append(offered);
+        return answers.isEmpty() ? int(offered.size()) - 1 : answers.takeFirst();
+    }
+
     QList<Message> shown;
     std::function<void(const Message &)> onShow;
+    QList<Message> asked;
+    QList<QStringList> offers;
+    QList<int> answers;
 };
+
+// Answers the file dialogs with the paths given in turn, then as if cancelled.
+class RecordingFileDialogs final : public FileDialogs
+{
+public:
+    QString openPath(QWidget *, const FileDialogRequest &request) override
+    {
+        requests.append(request);
+        return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    }
+
+    QString savePath(QWidget *, const FileDialogRequest &request) override
+    {
+        requests.append(request);
+        return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    }
+
+    QStringList openPaths;
+    QStringList savePaths;
+    QList<FileDialogRequest> requests;
+};
+
+// The program's settings (the recent files) start empty.
+inline void ClearSettings()
+{
+    QSettings(QSettings::UserScope, QCoreApplication::applicationName()).clear();
+}
+
+// The settings and the recovery files of the tests, apart from the user's, and empty at the
+// start.
+inline void UseTestFolders()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ClearSettings();
+    QDir(RecoveryFolder()).removeRecursively();
+}
 
 // The controls of the main window, looked up in their frames: the windows it opens are its
 // children and use some of the same names.
@@ -45,12 +100,19 @@ inline DrawingView *PanelDrawing(const MainWindow &main)
         ->findChild<DrawingView *>(QStringLiteral("Image2"));
 }
 
-// The user's typing: whatever stood in the box is replaced.
+// The user's typing: whatever stood in the box is replaced. Text beyond ASCII comes as an input
+// method commits it.
 inline void TypeInto(QLineEdit *box, const QString &text)
 {
     box->selectAll();
     box->del();
-    QTest::keyClicks(box, text);
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
+        QTest::keyClicks(box, text);
+    } else {
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QCoreApplication::sendEvent(box, &typed);
+    }
 }
 
 inline void Click(QWidget *widget)
@@ -70,4 +132,16 @@ inline bool ShowsRed(QWidget *widget)
         }
     }
     return false;
+}
+
+// The edge condition as the user chooses it: the selector opened from the drawing, the type's
+// picture clicked, the selector closed.
+inline void ChooseType(MainWindow &main, BoundaryType type)
+{
+    Click(PanelDrawing(main));
+    auto *selector = main.findChild<SelectorWindow *>();
+    QVERIFY(selector);
+    Click(selector->findChild<DrawingView *>(QStringLiteral("Image") + QString::number(int(type))));
+    selector->close();
+    QCOMPARE(main.state().project.boundaryType(), type);
 }

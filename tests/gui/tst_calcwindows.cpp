@@ -1,9 +1,12 @@
 #include "guitest.h"
 
+#include "app/projectsession.h"
+
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
 #include "flotation/flotationcalc.h"
 
+#include <QComboBox>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +40,8 @@ const CalcWindow &WindowOf(const QString &name)
 struct Fixture
 {
     RecordingBoxes boxes;
-    MainWindow main{boxes};
+    RecordingFileDialogs files;
+    MainWindow main{boxes, files};
     const CalcWindow &calc;
     QPointer<QWidget> window;
 
@@ -73,7 +77,11 @@ class TestCalcWindows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
 
     void opensInPlaceOfMainWindow_data() { AddWindowColumn(); }
 
@@ -93,8 +101,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f.window.isNull());
     }
 
-    // Opened again after a close, a window has forgotten what was typed.
-    void reopensWithDefaults_data()
+    // Opened again after a close, a window shows what was typed; a new project, the defaults.
+    void reopensWithWhatWasTyped_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
@@ -104,7 +112,7 @@ private Q_SLOTS:
         QTest::newRow("Form5") << u"Form5"_s << u"GB2"_s << u"2000"_s;
     }
 
-    void reopensWithDefaults()
+    void reopensWithWhatWasTyped()
     {
         QFETCH(QString, window);
         QFETCH(QString, field);
@@ -115,7 +123,51 @@ private Q_SLOTS:
         f.window->close();
         QTRY_VERIFY(f.window.isNull());
         f.open();
+        QCOMPARE(f.field(field)->text(), u"77"_s);
+
+        f.window->close();
+        QTRY_VERIFY(f.window.isNull());
+        f.boxes.answers = {1}; // 不保存
+        f.main.session().newProject();
+        f.open();
         QCOMPARE(f.field(field)->text(), defaultText);
+    }
+
+    // Typed or chosen, a text goes into the project at once and marks it modified.
+    void typedTextsReachProject_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("calculation");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bottom Lb") << u"Form3"_s << u"Lb"_s << u"bottom"_s << u"1,5"_s;
+        QTest::newRow("crack M") << u"Form4"_s << u"M"_s << u"crack"_s << u"六"_s;
+        QTest::newRow("crack D_steel typed")
+            << u"Form4"_s << u"D_steel"_s << u"crack"_s << u"8/10"_s;
+        QTest::newRow("crack Com_rein chosen")
+            << u"Form4"_s << u"Com_rein"_s << u"crack"_s << u"HRB400"_s;
+        QTest::newRow("flotation H") << u"Form5"_s << u"H"_s << u"flotation"_s << u""_s;
+    }
+
+    void typedTextsReachProject()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, calculation);
+        QFETCH(QString, typed);
+        Fixture f(window);
+        const Project &project = f.main.state().project;
+        QVERIFY(!project.isModified());
+        if (auto *combo = f.window->findChild<QComboBox *>(field);
+            combo && combo->findText(typed) >= 0)
+            combo->setCurrentIndex(combo->findText(typed));
+        else if (combo)
+            TypeInto(combo->lineEdit(), typed);
+        else
+            TypeInto(f.field(field), typed);
+        QCOMPARE(project.text(calculation, field), typed);
+        QVERIFY(project.isModified());
+        QVERIFY(f.main.isWindowModified());
     }
 
     void refusal_data()

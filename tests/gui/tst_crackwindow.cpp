@@ -1,7 +1,7 @@
 #include "guitest.h"
 
+#include "app/appstate.h"
 #include "app/crackwindow.h"
-#include "report/reportstore.h"
 
 #include <QComboBox>
 
@@ -24,7 +24,11 @@ class TestCrackWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
 
     void listsAndDefaults_data()
     {
@@ -50,8 +54,8 @@ private Q_SLOTS:
         QFETCH(QString, defaultText);
         QFETCH(QStringList, entries);
         RecordingBoxes boxes;
-        ReportStore report;
-        const CrackWindow window(report, boxes, nullptr);
+        AppState state;
+        const CrackWindow window(state, boxes, nullptr);
         const auto *box = window.findChild<QComboBox *>(combo);
         QCOMPARE(Entries(box), entries);
         QCOMPARE(box->currentText(), defaultText);
@@ -62,8 +66,8 @@ private Q_SLOTS:
     void reinforcementDescription()
     {
         RecordingBoxes boxes;
-        ReportStore report;
-        CrackWindow window(report, boxes, nullptr);
+        AppState state;
+        CrackWindow window(state, boxes, nullptr);
         QCOMPARE(window.P_str(), u"受拉区主筋为二级钢筋，直径20mm，间距100mm"_s);
 
         // Typed choices, also a pair that the list lacks, are described after the check.
@@ -71,12 +75,12 @@ private Q_SLOTS:
         TypeInto(window.findChild<QComboBox *>(u"D_steel"_s)->lineEdit(), u"8/10"_s);
         TypeInto(window.findChild<QComboBox *>(u"Distance"_s)->lineEdit(), u"150"_s);
         QCOMPARE(window.P_str(), u"受拉区主筋为二级钢筋，直径20mm，间距100mm"_s);
-        window.CalcCrackWidth();
+        window.calculate();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
         QCOMPARE(window.P_str(), u"受拉区主筋为"_s + u"一级钢筋，"_s + u"直径"_s + u"8/10mm"_s +
                                      u"，间距"_s + u"150mm"_s);
-        QVERIFY(report.section(ReportSection::Crack).contains(window.P_str()));
+        QVERIFY(state.report.section(ReportSection::Crack).contains(window.P_str()));
     }
 };
 

@@ -1,11 +1,9 @@
 #include "guitest.h"
 
-#include "app/bottomwindow.h"
+#include "app/calcforms.h"
 #include "app/crackwindow.h"
-#include "app/flotationwindow.h"
 #include "app/selectorwindow.h"
 #include "app/splashwindow.h"
-#include "report/reportstore.h"
 #include "ui/formkit.h"
 
 #include <QAbstractButton>
@@ -24,19 +22,20 @@ namespace {
 struct Windows
 {
     RecordingBoxes boxes;
-    ReportStore report;
+    RecordingFileDialogs files;
+    AppState state;
     std::unique_ptr<QWidget> make(const QString &name)
     {
         if (name == u"Form1")
-            return std::make_unique<MainWindow>(boxes);
+            return std::make_unique<MainWindow>(boxes, files);
         if (name == u"Form2")
             return std::make_unique<SelectorWindow>(BoundaryType::A, nullptr);
         if (name == u"Form3")
-            return std::make_unique<BottomWindow>(report, boxes, nullptr);
+            return std::make_unique<CalcWindow>(BottomSlabForm(), state, boxes, nullptr);
         if (name == u"Form4")
-            return std::make_unique<CrackWindow>(report, boxes, nullptr);
+            return std::make_unique<CrackWindow>(state, boxes, nullptr);
         if (name == u"Form5")
-            return std::make_unique<FlotationWindow>(report, boxes, nullptr);
+            return std::make_unique<CalcWindow>(FlotationForm(), state, boxes, nullptr);
         return std::make_unique<SplashWindow>(boxes);
     }
 };
@@ -77,7 +76,11 @@ class TestFormLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
 
     // Places in twips within the parent; -1 leaves a size to the text.
     void placesAndTexts_data()

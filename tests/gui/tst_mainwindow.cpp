@@ -1,6 +1,5 @@
 #include "guitest.h"
 
-#include "app/selectorwindow.h"
 #include "report/exportreport.h"
 #include "wall/wallcalc.h"
 
@@ -14,31 +13,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QStringList kAllWallFields = {u"JD"_s, u"ZD"_s, u"ZD1"_s, u"Q"_s, u"H1"_s,
-                                    u"H2"_s, u"Hw"_s, u"Lx"_s,  u"Ly"_s};
-
-// The wall calculation of a type as the user reaches it: the selector opened from the drawing,
-// the type's picture clicked, the selector closed.
-void ChooseType(MainWindow &main, BoundaryType type)
-{
-    Click(PanelDrawing(main));
-    auto *selector = main.findChild<SelectorWindow *>();
-    QVERIFY(selector);
-    Click(selector->findChild<DrawingView *>(u"Image"_s + QString::number(int(type))));
-    selector->close();
-    QCOMPARE(main.state().boundaryType, type);
-}
-
-} // namespace
-
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
 
     void opensWithWallDefaults_data()
     {
@@ -60,11 +44,37 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, text);
         RecordingBoxes boxes;
-        const MainWindow main(boxes);
+        RecordingFileDialogs files;
+        const MainWindow main(boxes, files);
         QCOMPARE(WallField(main, field)->text(), text);
         QCOMPARE(WallField(main, field)->alignment(), Qt::AlignCenter);
-        QCOMPARE(main.state().boundaryType, BoundaryType::A);
+        QCOMPARE(main.state().project.boundaryType(), BoundaryType::A);
         QCOMPARE(main.state().report.lastCalc(), 0);
+    }
+
+    // Typed into the main window, a text goes into the project at once, as typed.
+    void wallTextsReachProject_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("JD fullwidth") << u"JD"_s << u"３0"_s;
+        QTest::newRow("Lx comma") << u"Lx"_s << u"6,6"_s;
+        QTest::newRow("Ly empty") << u"Ly"_s << u""_s;
+        QTest::newRow("Hw words") << u"Hw"_s << u"五米"_s;
+    }
+
+    void wallTextsReachProject()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        QVERIFY(!main.state().project.isModified());
+        TypeInto(WallField(main, field), typed);
+        QCOMPARE(main.state().project.text(u"wall", field), typed);
+        QVERIFY(main.state().project.isModified());
+        QVERIFY(main.isWindowModified());
     }
 
     void refusedWallInputs_data()
@@ -90,7 +100,8 @@ private Q_SLOTS:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, refusedFields);
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         for (const QString &entry : typed) {
@@ -126,7 +137,8 @@ private Q_SLOTS:
     {
         QFETCH(BoundaryType, type);
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         ChooseType(main, type);
         TypeInto(WallField(main, u"Hw"_s), u"4.5"_s);
@@ -177,7 +189,8 @@ private Q_SLOTS:
         QFETCH(QString, ly);
         QFETCH(QString, text);
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         ChooseType(main, type);
         TypeInto(WallField(main, u"Lx"_s), lx);
@@ -193,8 +206,9 @@ private Q_SLOTS:
     void printGateBeforeAndAfterRefusedCalculation()
     {
         RecordingBoxes boxes;
+        RecordingFileDialogs files;
         int exports = 0;
-        MainWindow main(boxes, [&](const ReportStore &) {
+        MainWindow main(boxes, files, [&](const ReportStore &) {
             ++exports;
             return std::optional<Message>();
         });
@@ -221,9 +235,10 @@ private Q_SLOTS:
         QList<QUrl> opened;
         bool wordProcessorStarts = true;
         RecordingBoxes boxes;
+        RecordingFileDialogs files;
         // Each export a second later, so that each gets a name of its own.
         QDateTime now = QDateTime::currentDateTime();
-        MainWindow main(boxes, [&](const ReportStore &store) {
+        MainWindow main(boxes, files, [&](const ReportStore &store) {
             now = now.addSecs(1);
             return ExportReport(store, folder.path(), now, [&](const QUrl &url) {
                 opened << url;
@@ -248,7 +263,8 @@ private Q_SLOTS:
     void aboutBox()
     {
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         Click(MainButton(main, u"GoldButton6"_s));
         QCOMPARE(boxes.shown.size(), 1);
@@ -265,7 +281,8 @@ private Q_SLOTS:
     void clockShowsDateAndTimeEverySecond()
     {
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         auto *clock = main.findChild<QLabel *>(u"Label11"_s);
         const QRegularExpression format(u"^\\d\\d-\\d\\d-\\d{4}--\\d\\d:\\d\\d:\\d\\d$"_s);
         QVERIFY2(format.match(clock->text()).hasMatch(), qPrintable(clock->text()));
@@ -285,7 +302,8 @@ private Q_SLOTS:
     void closingEndsProgramWhateverIsOpen()
     {
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         Click(PanelDrawing(main));
         auto *selector = main.findChild<SelectorWindow *>();
@@ -293,7 +311,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, &main, &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);
         // The selector never got to hand its choice back.
-        QCOMPARE(main.state().boundaryType, BoundaryType::A);
+        QCOMPARE(main.state().project.boundaryType(), BoundaryType::A);
         QVERIFY(selector->isVisible());
     }
 };

@@ -56,12 +56,17 @@ class TestSelector : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
 
     void firstOpeningShowsTypeAAndClosingChangesNothing()
     {
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         const OpenSelector selector = Open(main);
         QVERIFY(selector.window);
@@ -74,7 +79,7 @@ private Q_SLOTS:
 
         CloseAndWaitGone(selector.window);
         QVERIFY(main.isVisible());
-        QCOMPARE(main.state().boundaryType, BoundaryType::A);
+        QCOMPARE(main.state().project.boundaryType(), BoundaryType::A);
         QCOMPARE(PanelDrawing(main)->drawing(), 107);
         QCOMPARE(PanelDrawing(main)->y(), Px(360));
     }
@@ -104,7 +109,8 @@ private Q_SLOTS:
         QFETCH(int, mainDrawing);
         QFETCH(int, mainTopTwips);
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         const OpenSelector selector = Open(main);
         Click(selector.window->findChild<QWidget *>(clicked + QString::number(type)));
@@ -114,10 +120,10 @@ private Q_SLOTS:
         // Shown at once on the main window; stored only when the selector closes.
         QCOMPARE(PanelDrawing(main)->drawing(), mainDrawing);
         QCOMPARE(PanelDrawing(main)->y(), Px(mainTopTwips));
-        QCOMPARE(main.state().boundaryType, BoundaryType::A);
+        QCOMPARE(main.state().project.boundaryType(), BoundaryType::A);
 
         CloseAndWaitGone(selector.window);
-        QCOMPARE(int(main.state().boundaryType), type);
+        QCOMPARE(int(main.state().project.boundaryType()), type);
         QVERIFY(main.isVisible());
 
         // Reopened, it shows the stored choice.
@@ -131,7 +137,8 @@ private Q_SLOTS:
     void typeBAfterCKeepsDrawingRaised()
     {
         RecordingBoxes boxes;
-        MainWindow main(boxes);
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
         main.show();
         const OpenSelector selector = Open(main);
         Click(selector.image(3));
@@ -140,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(PanelDrawing(main)->drawing(), 108);
         QCOMPARE(PanelDrawing(main)->y(), Px(300));
         CloseAndWaitGone(selector.window);
-        QCOMPARE(main.state().boundaryType, BoundaryType::B);
+        QCOMPARE(main.state().project.boundaryType(), BoundaryType::B);
     }
 };
 

@@ -1,11 +1,14 @@
 #include "guitest.h"
 
+#include "app/projectsession.h"
 #include "app/startup.h"
 #include "app/trapped.h"
+#include "project/projectfile.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <new>
@@ -77,20 +80,38 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
 
-    // The one real start-up of the tests: it takes the full pause.
+    // The one real start-up of the tests: it takes the full pause, and opens the project file
+    // of the command line.
     void splashThenMainWindow()
     {
+        QTemporaryDir folder;
+        ProjectData project = NewProjectData();
+        project.texts[u"wall"_s][u"Hw"_s] = u"4.5"_s;
+        project.boundaryType = BoundaryType::C;
+        const QString file = folder.filePath(u"tank.marlowen"_s);
+        QCOMPARE(WriteProjectFile(file, project), std::nullopt);
+
         WindowLog log;
         RecordingBoxes boxes;
+        RecordingFileDialogs files;
         qApp->installEventFilter(&log);
-        const std::unique_ptr<MainWindow> main = RunStartup(boxes);
+        const std::unique_ptr<MainWindow> main = RunStartup(boxes, files, file);
         qApp->removeEventFilter(&log);
 
         QVERIFY(main);
         QVERIFY(main->isVisible());
         QCOMPARE(boxes.shown, QList<Message>());
+        QCOMPARE(boxes.asked, QList<Message>());
+        QCOMPARE(WallField(*main, u"Hw"_s)->text(), u"4.5"_s);
+        QCOMPARE(PanelDrawing(*main)->drawing(), 109);
+        QCOMPARE(main->session().filePath(), file);
+        QVERIFY(!main->state().project.isModified());
         const WindowLog::Entry *splashShown = log.find(u"frmSplash"_s, QEvent::Show);
         const WindowLog::Entry *mainShown = log.find(u"Form1"_s, QEvent::Show);
         const qint64 splashGone = log.at(u"frmSplash"_s, QEvent::Hide);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -111,6 +112,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("edgeDrawing");
+        // The calculations the report holds with the texts they run on; those of the case file
+        // when empty.
+        QTest::addColumn<QJsonObject>("runs");
 
         // The drawing of the edge condition is the wall's own, whatever the selector's choice.
         QTest::newRow("all four, another type chosen")
@@ -118,12 +122,30 @@ private Q_SLOTS:
                    R"({"flotation": {"H": "4.5"}, "crack": {"M": "180", "Com_rein": "HPB235"},
                  "bottom": {"La": "6", "Lb": "10"}, "wall": {"type": "B", "Lx": "7.2"},
                  "boundaryType": 3})")
-            << 111;
+            << 111 << QJsonObject();
         QTest::newRow("wall type C, type A chosen")
-            << QByteArray(R"({"wall": {"type": "C"}, "boundaryType": 1})") << 112;
+            << QByteArray(R"({"wall": {"type": "C"}, "boundaryType": 1})") << 112 << QJsonObject();
         QTest::newRow("wall type B, nothing chosen")
-            << QByteArray(R"({"wall": {"type": "B"}})") << 111;
-        QTest::newRow("without a wall") << QByteArray(R"({"crack": {}, "bottom": {}})") << 0;
+            << QByteArray(R"({"wall": {"type": "B"}})") << 111 << QJsonObject();
+        QTest::newRow("without a wall")
+            << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject();
+
+        QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        const QByteArray project = example.readAll();
+        QJsonObject runs;
+        for (const QJsonValue name : QJsonDocument::fromJson(project)[u"calculated"_s].toArray())
+            runs.insert(name.toString(), QJsonDocument::fromJson(project)[name.toString()]);
+        QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
+        QTest::newRow("the example project") << project << 112 << runs;
+        QTest::newRow("a project with texts typed after calculating")
+            << QByteArray(R"({"format": "marlowen-project", "version": 1, "boundaryType": 2,
+                 "wall": {"type": "B", "Lx": "9.9"}, "bottom": {"La": "x"},
+                 "calculated": ["bottom", "wall"],
+                 "reportInputs": {"wall": {"type": "B", "Lx": "7.2"}, "bottom": {"La": "6"}}})")
+            << 111
+            << QJsonObject{{u"wall"_s, QJsonObject{{u"type"_s, u"B"_s}, {u"Lx"_s, u"7.2"_s}}},
+                           {u"bottom"_s, QJsonObject{{u"La"_s, u"6"_s}}}};
     }
 
     // The document holds the reports of the calculations as they run here, in the report's
@@ -132,6 +154,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QFETCH(int, edgeDrawing);
+        QFETCH(QJsonObject, runs);
         const QString input = write(u"case.json"_s, json);
         const QString output = m_dir.filePath(u"out/report.docx"_s);
         QVERIFY(QDir(m_dir.path()).mkpath(u"out"_s));
@@ -149,7 +172,7 @@ private Q_SLOTS:
         const DocxBody body = ReadBody(entries[u"word/document.xml"_s]);
         QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
 
-        QJsonObject calculations = QJsonDocument::fromJson(json).object();
+        QJsonObject calculations = runs.isEmpty() ? QJsonDocument::fromJson(json).object() : runs;
         calculations.remove(u"boundaryType"_s);
         const StyledText expected = ConvertMarkup(ReportOf(calculations));
         QCOMPARE(body.paragraphs.size(), 1 + expected.paragraphCount() + 3);
@@ -220,32 +243,40 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("problem");
 
-        QTest::newRow("not JSON") << QByteArray(R"({"wall": )") << u"is not valid JSON"_s;
-        QTest::newRow("a list") << QByteArray("[1, 2]") << u"must hold a JSON object"_s;
+        QTest::newRow("not JSON") << QByteArray(R"({"wall": )")
+                                  << u"：不是有效的JSON文件：第1行第10列，对象缺少结尾的“}”"_s;
+        QTest::newRow("a list") << QByteArray("[1, 2]") << u"：不是Marlowen工程文件"_s;
         QTest::newRow("unknown key")
             << QByteArray(R"({"roof": {}})")
-            << u"unknown key \"roof\" (known: wall, bottom, crack, flotation, boundaryType)"_s;
-        QTest::newRow("a number for a text")
-            << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
-            << u"wall.Lx must be a text in quotes, as typed in the window, not a number"_s;
+            << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, boundaryType）"_s;
+        QTest::newRow("a number for a text") << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
+                                             << u"：“wall.Lx”应为文本，而不是数字"_s;
         QTest::newRow("a calculation that is no object")
-            << QByteArray(R"({"bottom": "9"})")
-            << u"\"bottom\" must be an object of field texts, not a text"_s;
-        QTest::newRow("unknown field") << QByteArray(R"({"wall": {"type": "A", "Lz": "1"}})")
-                                       << u"unknown field \"Lz\" in \"wall\""_s;
+            << QByteArray(R"({"bottom": "9"})") << u"：“bottom”应为对象，而不是文本"_s;
+        QTest::newRow("unknown field")
+            << QByteArray(R"({"wall": {"type": "A", "Lz": "1"}})") << u"：“wall”中未知的字段“Lz”"_s;
         QTest::newRow("unknown edge condition")
-            << QByteArray(R"({"wall": {"type": "D"}})") << u"wall.type must be one of A, B, C"_s;
+            << QByteArray(R"({"wall": {"type": "D"}})") << u"：“wall.type”应为A、B、C之一"_s;
         QTest::newRow("edge condition missing")
-            << QByteArray(R"({"wall": {"Lx": "6"}})") << u"wall.type is required (A, B, C)"_s;
+            << QByteArray(R"({"wall": {"Lx": "6"}})") << u"：缺少“wall.type”（A、B、C之一）"_s;
         QTest::newRow("boundary type out of range")
             << QByteArray(R"({"wall": {"type": "A"}, "boundaryType": 4})")
-            << u"\"boundaryType\" must be the number 1, 2 or 3"_s;
+            << u"：“boundaryType”应为数字1、2或3"_s;
         QTest::newRow("boundary type as text")
             << QByteArray(R"({"wall": {"type": "A"}, "boundaryType": "1"})")
-            << u"\"boundaryType\" must be the number 1, 2 or 3"_s;
+            << u"：“boundaryType”应为数字1、2或3"_s;
         QTest::newRow("boundary type not whole")
             << QByteArray(R"({"wall": {"type": "A"}, "boundaryType": 1.5})")
-            << u"\"boundaryType\" must be the number 1, 2 or 3"_s;
+            << u"：“boundaryType”应为数字1、2或3"_s;
+        QTest::newRow("a key given twice")
+            << QByteArray(R"({"wall": {"type": "A"}, "wall": {"type": "B"}})")
+            << u"：键“wall”出现了两次"_s;
+        QTest::newRow("a field longer than a text box holds")
+            << QByteArray(R"({"flotation": {"H": ")") + QByteArray(32768, '4') + "\"}}"
+            << u"：“flotation.H”的文本有32768个字符，超过了文本框最多可容纳的32767个字符"_s;
+        QTest::newRow("a newer project")
+            << QByteArray(R"({"format": "marlowen-project", "version": 2})")
+            << u"：由较新版本的Marlowen保存"_s;
     }
 
     void badCaseFiles()
@@ -268,8 +299,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("err");
 
-        QTest::newRow("no output") << QStringList{u"--input"_s, u"case.json"_s} << 2
-                                   << u"report needs --input CASE.json and --out FILE.docx"_s;
+        QTest::newRow("no output")
+            << QStringList{u"--input"_s, u"case.json"_s} << 2
+            << u"report needs --input PROJECT.marlowen (or CASE.json) and --out FILE.docx"_s;
         QTest::newRow("option without its file")
             << QStringList{u"--out"_s} << 2 << u"option --out needs a file name"_s;
         QTest::newRow("unknown option")
@@ -277,7 +309,7 @@ private Q_SLOTS:
             << u"unknown argument '--show'"_s;
         QTest::newRow("input missing")
             << QStringList{u"--input=/nonexistent/case.json"_s, u"--out=x.docx"_s} << 2
-            << u"cannot read /nonexistent/case.json"_s;
+            << u"/nonexistent/case.json：无法读取文件：No such file or directory"_s;
         QTest::newRow("output folder missing")
             << QStringList{u"--input"_s, u"wall.json"_s, u"--out"_s, u"/nonexistent/r.docx"_s} << 1
             << u"marlowen-calc: cannot write /nonexistent/r.docx: "_s;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -102,7 +103,8 @@ private Q_SLOTS:
         QTest::newRow("type") << u"Type"_s << u"Application"_s;
         QTest::newRow("name") << u"Name"_s << u"Marlowen"_s;
         QTest::newRow("chinese name") << u"Name[zh_CN]"_s << u"Marlowen 水池结构计算"_s;
-        QTest::newRow("program") << u"Exec"_s << u"marlowen"_s;
+        QTest::newRow("program, opening a file") << u"Exec"_s << u"marlowen %f"_s;
+        QTest::newRow("project files") << u"MimeType"_s << u"application/x-marlowen-project;"_s;
         QTest::newRow("icon, the installed icon's name") << u"Icon"_s << u"marlowen"_s;
         QTest::newRow("categories") << u"Categories"_s << u"Science;Engineering;"_s;
     }
@@ -114,6 +116,27 @@ private Q_SLOTS:
         const QMap<QString, QString> entry = DesktopEntry();
         QVERIFY(!entry.isEmpty());
         QCOMPARE(entry.value(key), value);
+    }
+
+    // The type the desktop entry opens is the one the shared MIME entry defines for *.marlowen.
+    void projectFileType()
+    {
+        QFile file(QStringLiteral(MARLOWEN_RESOURCES_DIR "/marlowen-mime.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList types, globs;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"mime-type")
+                types << xml.attributes().value(u"type"_s).toString();
+            else if (xml.name() == u"glob")
+                globs << xml.attributes().value(u"pattern"_s).toString();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(types, QStringList{u"application/x-marlowen-project"_s});
+        QCOMPARE(globs, QStringList{u"*.marlowen"_s});
+        QCOMPARE(DesktopEntry().value(u"MimeType"_s), types.first() + u';');
     }
 };
 

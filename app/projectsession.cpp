@@ -1,0 +1,237 @@
+#include "app/projectsession.h"
+
+#include "app/appstate.h"
+#include "project/projectfile.h"
+#include "report/projectreport.h"
+#include "ui/filedialogs.h"
+#include "ui/messageboxes.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char16_t kUntitled[] = u"无标题";
+constexpr char16_t kFilter[] = u"Marlowen 工程 (*.marlowen)";
+constexpr char16_t kSuffix[] = u"marlowen";
+constexpr char16_t kOpenTitle[] = u"打开工程";
+constexpr char16_t kSaveAsTitle[] = u"另存为";
+
+constexpr char16_t kUnsavedTitle[] = u"保存工程";
+constexpr char16_t kUnsavedText[] = u"工程“%1”已修改，是否保存修改？";
+const QStringList kUnsavedAnswers = {u"保存"_s, u"不保存"_s, u"取消"_s};
+enum UnsavedAnswer { SaveChanges, DiscardChanges };
+
+constexpr char16_t kOpenFailedTitle[] = u"打开工程失败";
+constexpr char16_t kSaveFailedTitle[] = u"保存工程失败";
+constexpr char16_t kSaveFailedText[] = u"工程未能保存到“%1”：\n%2";
+
+constexpr char16_t kRecoveryTitle[] = u"恢复工程";
+constexpr char16_t kRecoveryText[] =
+    u"Marlowen上次未正常退出，工程“%1”的修改未保存（自动保留于%2）。\n是否恢复该工程？";
+constexpr char16_t kRecoveryTime[] = u"yyyy-MM-dd HH:mm:ss";
+const QStringList kRecoveryAnswers = {u"恢复"_s, u"不恢复"_s};
+enum RecoveryAnswer { Restore };
+
+QString NameOf(const QString &path)
+{
+    return path.isEmpty() ? QString::fromUtf16(kUntitled) : QFileInfo(path).fileName();
+}
+
+FileDialogRequest ProjectFileDialog(const char16_t *title, const QString &path)
+{
+    return {QString::fromUtf16(title), path, QString::fromUtf16(kFilter),
+            QString::fromUtf16(kSuffix)};
+}
+
+} // namespace
+
+ProjectSession::ProjectSession(AppState &state, MessageBoxes &boxes, FileDialogs &files,
+                               QWidget *window)
+    : m_state(state)
+    , m_boxes(boxes)
+    , m_files(files)
+    , m_window(window)
+{
+    m_recoveryTimer.setParent(this);
+    m_recoveryTimer.setObjectName(u"RecoveryTimer"_s);
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(kRecoveryDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &ProjectSession::keepRecovery);
+    connect(&m_state.project, &Project::changed, &m_recoveryTimer, qOverload<>(&QTimer::start));
+    // Saved, or replaced by another project once its changes were settled.
+    connect(&m_state.project, &Project::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            m_recovery.remove();
+    });
+}
+
+QString ProjectSession::displayName() const
+{
+    return NameOf(m_filePath);
+}
+
+void ProjectSession::newProject()
+{
+    if (settleUnsaved())
+        install(NewProjectData(), {}, true);
+}
+
+void ProjectSession::openProject()
+{
+    if (!settleUnsaved())
+        return;
+    const QString path = m_files.openPath(m_window, ProjectFileDialog(kOpenTitle, dialogFolder()));
+    if (!path.isEmpty())
+        load(path);
+}
+
+bool ProjectSession::openFile(const QString &path)
+{
+    return settleUnsaved() && load(path);
+}
+
+bool ProjectSession::save()
+{
+    return m_filePath.isEmpty() ? saveAs() : writeTo(m_filePath);
+}
+
+bool ProjectSession::saveAs()
+{
+    const QString suggested =
+        m_filePath.isEmpty()
+            ? QDir(dialogFolder()).filePath(NameOf({}) + u'.' + QString::fromUtf16(kSuffix))
+            : m_filePath;
+    const QString path = m_files.savePath(m_window, ProjectFileDialog(kSaveAsTitle, suggested));
+    return !path.isEmpty() && writeTo(path);
+}
+
+bool ProjectSession::settleUnsaved()
+{
+    if (!m_state.project.isModified())
+        return true;
+    const Message question{MessageIcon::Question,
+                           QString::fromUtf16(kUnsavedTitle),
+                           QString::fromUtf16(kUnsavedText).arg(displayName()),
+                           {}};
+    switch (m_boxes.ask(question, kUnsavedAnswers)) {
+    case SaveChanges:
+        return save();
+    case DiscardChanges:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ProjectSession::endCleanly()
+{
+    m_recoveryTimer.stop();
+    m_recovery.remove();
+}
+
+void ProjectSession::offerRecovery()
+{
+    for (const RecoveredProject &recovered : OrphanedRecoveries()) {
+        const QString kept = QFileInfo(recovered.recoveryPath)
+                                 .lastModified()
+                                 .toString(QString::fromUtf16(kRecoveryTime));
+        const Message question{
+            MessageIcon::Question,
+            QString::fromUtf16(kRecoveryTitle),
+            QString::fromUtf16(kRecoveryText).arg(NameOf(recovered.projectPath), kept),
+            {}};
+        if (m_boxes.ask(question, kRecoveryAnswers) != Restore) {
+            DiscardRecovery(recovered.recoveryPath);
+            continue;
+        }
+        install(recovered.data, recovered.projectPath, false);
+        // Still unsaved: kept in this program's own recovery file before the old one goes.
+        m_state.project.markModified();
+        if (!m_recovery.write(m_state.project.data(), m_filePath))
+            DiscardRecovery(recovered.recoveryPath);
+        return;
+    }
+}
+
+bool ProjectSession::load(const QString &path)
+{
+    std::variant<ProjectData, QString> read = ReadProjectFile(path);
+    if (const QString *fault = std::get_if<QString>(&read)) {
+        m_boxes.show({MessageIcon::Error, QString::fromUtf16(kOpenFailedTitle), *fault, {}});
+        if (!QFileInfo::exists(path)) {
+            m_recent.remove(path);
+            Q_EMIT recentFilesChanged();
+        }
+        return false;
+    }
+    install(std::get<ProjectData>(read), QFileInfo(path).absoluteFilePath(), false);
+    rememberFile(m_filePath);
+    return true;
+}
+
+void ProjectSession::install(const ProjectData &data, const QString &path, bool fresh)
+{
+    ProjectReport report = RunCalculated(data);
+    m_state.project.replace(data);
+    m_state.report = std::move(report.store);
+    for (const RefusedRun &run : report.refused)
+        m_state.project.dropCalculated(run.calculation);
+    setFilePath(path);
+    Q_EMIT replaced(fresh);
+    if (!report.refused.isEmpty())
+        m_boxes.show(RefusedRunsBox(report.refused));
+}
+
+bool ProjectSession::writeTo(const QString &path)
+{
+    if (const std::optional<QString> reason = WriteProjectFile(path, m_state.project.data())) {
+        m_boxes.show(
+            {MessageIcon::Error,
+             QString::fromUtf16(kSaveFailedTitle),
+             QString::fromUtf16(kSaveFailedText).arg(QDir::toNativeSeparators(path), *reason),
+             {}});
+        return false;
+    }
+    setFilePath(QFileInfo(path).absoluteFilePath());
+    m_state.project.markSaved();
+    rememberFile(m_filePath);
+    return true;
+}
+
+void ProjectSession::setFilePath(const QString &path)
+{
+    if (path == m_filePath)
+        return;
+    m_filePath = path;
+    Q_EMIT filePathChanged();
+}
+
+void ProjectSession::rememberFile(const QString &path)
+{
+    m_recent.add(path);
+    Q_EMIT recentFilesChanged();
+}
+
+QString ProjectSession::dialogFolder() const
+{
+    if (!m_filePath.isEmpty())
+        return QFileInfo(m_filePath).absolutePath();
+    if (const QStringList recent = m_recent.paths(); !recent.isEmpty())
+        return QFileInfo(recent.first()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void ProjectSession::keepRecovery()
+{
+    // A failure here is not shown: a box every few seconds would stop the typing it protects,
+    // and the next change tries again.
+    if (m_state.project.isModified())
+        m_recovery.write(m_state.project.data(), m_filePath);
+}

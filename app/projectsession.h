@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/recentfiles.h"
+#include "project/recovery.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+struct AppState;
+class FileDialogs;
+class MessageBoxes;
+class QWidget;
+
+// The project's files behind the 文件 menu: a new project, opening (the texts, the edge condition
+// and the report, whose calculations run again), saving atomically, the question about unsaved
+// changes, the recently used files and the recovery file that keeps an unsaved project.
+class ProjectSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long after a change the unsaved project is written to the recovery file.
+    static constexpr int kRecoveryDelayMs = 3000;
+
+    // `window` is the parent of the file dialogs.
+    ProjectSession(AppState &state, MessageBoxes &boxes, FileDialogs &files, QWidget *window);
+
+    // The file the project was opened from or saved to; empty for a new project.
+    const QString &filePath() const { return m_filePath; }
+    // The file's name as the title and the question show it; 无标题 for a new project.
+    QString displayName() const;
+    QStringList recentFiles() const { return m_recent.paths(); }
+
+    // Each settles the unsaved changes first and does nothing when the user cancels.
+    void newProject();
+    void openProject(); // the file chosen in a dialog
+    bool openFile(const QString &path);
+
+    // False when the project was not saved (a failure, shown as a box, or cancelled): it then
+    // stays modified.
+    bool save();
+    bool saveAs();
+
+    // Asks whether to save a modified project: true when it may go (saved, or not to be saved).
+    bool settleUnsaved();
+    // The program ends cleanly: the recovery file goes.
+    void endCleanly();
+
+    // Offers back a project that a program left in its recovery file when it ended without a
+    // clean exit; one box per file until one is restored.
+    void offerRecovery();
+
+Q_SIGNALS:
+    void filePathChanged();
+    // Another project (a new, an opened or a recovered one) took the place of the last.
+    void replaced(bool fresh);
+    void recentFilesChanged();
+
+private:
+    bool load(const QString &path);
+    // Puts the project in place and runs its report's calculations again; one box names those
+    // that are refused now, which are left out.
+    void install(const ProjectData &data, const QString &path, bool fresh);
+    bool writeTo(const QString &path);
+    void setFilePath(const QString &path);
+    void rememberFile(const QString &path);
+    QString dialogFolder() const;
+    void keepRecovery();
+
+    AppState &m_state;
+    MessageBoxes &m_boxes;
+    FileDialogs &m_files;
+    QWidget *m_window;
+    QString m_filePath;
+    RecentFiles m_recent;
+    RecoveryFile m_recovery;
+    QTimer m_recoveryTimer;
+};

@@ -1,0 +1,230 @@
+#include "guitest.h"
+
+#include "app/projectinfodialog.h"
+#include "app/projectsession.h"
+#include "ui/formkit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char16_t kCaption[] = u"MarlowenBeta1.00(矩形水池结构计算)";
+
+QStringList Texts(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << (action->isSeparator() ? u"-"_s : action->text());
+    return texts;
+}
+
+QMenu *Menu(const MainWindow &main, const QString &name)
+{
+    return main.menuBar()->findChild<QMenu *>(name);
+}
+
+QAction *Action(const MainWindow &main, const QString &name)
+{
+    return main.findChild<QAction *>(name);
+}
+
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+    }
+
+    void init() { ClearSettings(); }
+
+    void menusInOrder()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        const MainWindow main(boxes, files);
+        QCOMPARE(Texts(main.menuBar()->actions()), (QStringList{u"文件"_s, u"帮助"_s}));
+        QCOMPARE(Texts(Menu(main, u"menuFile"_s)->actions()),
+                 (QStringList{u"新建"_s, u"打开…"_s, u"保存"_s, u"另存为…"_s, u"-"_s,
+                              u"最近打开的文件"_s, u"-"_s, u"工程信息…"_s, u"-"_s, u"退出"_s}));
+        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("new") << u"actionNew"_s << QKeySequence(u"Ctrl+N"_s);
+        QTest::newRow("open") << u"actionOpen"_s << QKeySequence(u"Ctrl+O"_s);
+        QTest::newRow("save") << u"actionSave"_s << QKeySequence(u"Ctrl+S"_s);
+        QTest::newRow("save as") << u"actionSaveAs"_s << QKeySequence(u"Ctrl+Shift+S"_s);
+        QTest::newRow("project info") << u"actionProjectInfo"_s << QKeySequence();
+        QTest::newRow("exit") << u"actionExit"_s << QKeySequence(u"Ctrl+Q"_s);
+        QTest::newRow("about") << u"actionAbout"_s << QKeySequence();
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        const MainWindow main(boxes, files);
+        QCOMPARE(Action(main, action)->shortcut(), keys);
+    }
+
+    // A key of the menu works on the window: Ctrl+S asks where to save the new project.
+    void shortcutRunsItsCommand()
+    {
+        QTemporaryDir folder;
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        files.savePaths = {folder.filePath(u"tank.marlowen"_s)};
+        QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(files.requests.size(), 1);
+        QVERIFY(QFileInfo::exists(folder.filePath(u"tank.marlowen"_s)));
+    }
+
+    // The window grows by the menu bar; below it everything stands where it stood.
+    void clientAreaBelowMenuBar()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        const MainWindow main(boxes, files);
+        const QWidget *client = main.centralWidget();
+        const int menuHeight = main.menuBar()->height();
+        QVERIFY(menuHeight > 0);
+        QCOMPARE(main.menuBar()->geometry(), QRect(0, 0, main.width(), menuHeight));
+        QCOMPARE(client->geometry(), QRect(QPoint(0, menuHeight), TwipsSize(7935, 8295)));
+        QCOMPARE(main.size(), TwipsSize(7935, 8295) + QSize(0, menuHeight));
+        QCOMPARE(main.minimumSize(), main.maximumSize());
+        QCOMPARE(client->findChild<QWidget *>(u"Frame1"_s)->pos(), QPoint(Px(120), Px(120)));
+    }
+
+    void aboutFromMenuAsFromButton()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        Action(main, u"actionAbout"_s)->trigger();
+        Click(MainButton(main, u"GoldButton6"_s));
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.first().title, u"关于程序"_s);
+        QCOMPARE(boxes.shown.first(), boxes.shown.last());
+    }
+
+    // The caption, the file's name once there is one, and the mark of unsaved changes.
+    void titleShowsFileAndModifiedMark()
+    {
+        QTemporaryDir folder;
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        const QString caption = QString::fromUtf16(kCaption);
+        QCOMPARE(main.windowHandle()->title(), caption);
+        TypeInto(WallField(main, u"Hw"_s), u"4"_s);
+        QCOMPARE(main.windowHandle()->title(), caption + u"*"_s);
+
+        files.savePaths = {folder.filePath(u"tank.marlowen"_s)};
+        Action(main, u"actionSave"_s)->trigger();
+        QCOMPARE(main.windowHandle()->title(), caption + u" - tank.marlowen"_s);
+        TypeInto(WallField(main, u"Hw"_s), u"4.5"_s);
+        QCOMPARE(main.windowHandle()->title(), caption + u" - tank.marlowen*"_s);
+    }
+
+    void projectInfo_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("confirmed") << u"Confirm"_s << true;
+        QTest::newRow("cancelled") << u"Cancel"_s << false;
+    }
+
+    void projectInfo()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, taken);
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        Action(main, u"actionProjectInfo"_s)->trigger();
+        auto *dialog = main.findChild<ProjectInfoDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u"工程信息"_s);
+        const ProjectInfo typed{u"某水厂清水池"_s, u"张工"_s, u"李工"_s, u"王工"_s};
+        const QStringList names{u"ProjectName"_s, u"Designer"_s, u"Checker"_s, u"Reviewer"_s};
+        const QStringList texts{typed.name, typed.designer, typed.checker, typed.reviewer};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            TypeInto(dialog->findChild<QLineEdit *>(names[i]), texts[i]);
+        Click(dialog->findChild<QPushButton *>(button));
+
+        QCOMPARE(main.state().project.info(), taken ? typed : ProjectInfo());
+        QCOMPARE(main.state().project.isModified(), taken);
+        QTRY_VERIFY(!main.findChild<ProjectInfoDialog *>());
+
+        // Opened again, it shows what the project holds.
+        Action(main, u"actionProjectInfo"_s)->trigger();
+        dialog = main.findChild<ProjectInfoDialog *>();
+        QCOMPARE(dialog->findChild<QLineEdit *>(u"ProjectName"_s)->text(),
+                 main.state().project.info().name);
+        dialog->reject();
+    }
+
+    // The files saved or opened last, newest first, up to eight; one of them opens again.
+    void recentFiles()
+    {
+        QTemporaryDir folder;
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        QMenu *recent = Menu(main, u"menuRecent"_s);
+        QVERIFY(!recent->isEnabled());
+        QStringList saved;
+        for (int i = 1; i <= 10; ++i) {
+            saved.prepend(folder.filePath(u"tank%1.marlowen"_s.arg(i)));
+            files.savePaths = {saved.first()};
+            TypeInto(WallField(main, u"Hw"_s), QString::number(i));
+            Action(main, u"actionSaveAs"_s)->trigger();
+        }
+        QVERIFY(recent->isEnabled());
+        QStringList shown;
+        for (int i = 0; i < 8; ++i)
+            shown << u"&%1 %2"_s.arg(i + 1).arg(QDir::toNativeSeparators(saved[i]));
+        QCOMPARE(Texts(recent->actions()), shown);
+
+        recent->actions().at(3)->trigger(); // tank7
+        QCOMPARE(main.session().filePath(), saved[3]);
+        QCOMPARE(WallField(main, u"Hw"_s)->text(), u"7"_s);
+        QCOMPARE(recent->actions().first()->text(),
+                 u"&1 %1"_s.arg(QDir::toNativeSeparators(saved[3])));
+
+        // Kept for the next run of the program.
+        RecordingBoxes nextBoxes;
+        RecordingFileDialogs nextFiles;
+        const MainWindow next(nextBoxes, nextFiles);
+        QCOMPARE(Texts(Menu(next, u"menuRecent"_s)->actions()), Texts(recent->actions()));
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

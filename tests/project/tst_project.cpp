@@ -1,0 +1,170 @@
+#include "project/project.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CalculationRun RunOf(const QString &calculation, const QString &lx = u"6.6"_s)
+{
+    return {calculation, {{u"Lx"_s, lx}}};
+}
+
+QStringList Order(const Project &project)
+{
+    QStringList names;
+    for (const CalculationRun &run : project.data().calculated)
+        names.append(run.calculation);
+    return names;
+}
+
+} // namespace
+
+class TestProject : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A new project holds every window's default texts and nothing else.
+    void newProjectHoldsTheDefaults()
+    {
+        const Project project;
+        QCOMPARE(project.data().texts.size(), Calculations().size());
+        for (const Calculation &calculation : Calculations()) {
+            FieldTexts defaults;
+            for (const FieldHelp &field : calculation.fields) {
+                if (field.choices.isEmpty())
+                    defaults.insert(field.name, field.defaultText);
+            }
+            QCOMPARE(project.texts(calculation.name), defaults);
+        }
+        QCOMPARE(project.text(u"wall", u"type"), QString());
+        QCOMPARE(project.boundaryType(), BoundaryType::A);
+        QVERIFY(project.data().calculated.isEmpty());
+        QVERIFY(project.info().isEmpty());
+        QVERIFY(!project.isModified());
+    }
+
+    void setText_data()
+    {
+        QTest::addColumn<QString>("calculation");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("changes");
+
+        QTest::newRow("a number") << u"wall"_s << u"Lx"_s << u"7.2"_s << true;
+        QTest::newRow("kept as typed, invalid too") << u"crack"_s << u"M"_s << u" 1,5x"_s << true;
+        QTest::newRow("emptied") << u"flotation"_s << u"H"_s << QString() << true;
+        QTest::newRow("the same text")
+            << u"bottom"_s << u"La"_s << Project().text(u"bottom", u"La") << false;
+        QTest::newRow("a field it does not have") << u"wall"_s << u"La"_s << u"1"_s << false;
+        QTest::newRow("the wall's type is no text") << u"wall"_s << u"type"_s << u"B"_s << false;
+        QTest::newRow("no such calculation") << u"roof"_s << u"Lx"_s << u"1"_s << false;
+    }
+
+    // A change of a text marks the project modified once and tells every time.
+    void setText()
+    {
+        QFETCH(QString, calculation);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, changes);
+        Project project;
+        const ProjectData before = project.data();
+        QSignalSpy changed(&project, &Project::changed);
+        QSignalSpy modified(&project, &Project::modifiedChanged);
+
+        project.setText(calculation, field, text);
+        QCOMPARE(project.isModified(), changes);
+        QCOMPARE(changed.size(), changes ? 1 : 0);
+        QCOMPARE(modified.size(), changes ? 1 : 0);
+        if (!changes) {
+            QCOMPARE(project.data(), before);
+            return;
+        }
+        QCOMPARE(modified.at(0).at(0).toBool(), true);
+        QCOMPARE(project.text(calculation, field), text);
+        QCOMPARE(project.texts(calculation).value(field), text);
+
+        project.setText(calculation, field, text + u"0"_s);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(modified.size(), 1);
+    }
+
+    // Saving clears the mark; replacing the whole project counts as saved.
+    void modifiedUntilSaved()
+    {
+        Project project;
+        QSignalSpy changed(&project, &Project::changed);
+        QSignalSpy modified(&project, &Project::modifiedChanged);
+
+        project.setBoundaryType(BoundaryType::C);
+        project.setInfo({u"水池"_s, u"王"_s, {}, {}});
+        project.setInfo({u"水池"_s, u"王"_s, {}, {}});
+        project.setBoundaryType(BoundaryType::C);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(modified.size(), 1);
+        QCOMPARE(project.boundaryType(), BoundaryType::C);
+        QCOMPARE(project.info().designer, u"王"_s);
+
+        project.markSaved();
+        QVERIFY(!project.isModified());
+        QCOMPARE(modified.size(), 2);
+        QCOMPARE(modified.at(1).at(0).toBool(), false);
+        project.markSaved();
+        QCOMPARE(modified.size(), 2);
+
+        project.setText(u"wall"_s, u"Lx"_s, u"9"_s);
+        QVERIFY(project.isModified());
+        ProjectData opened = NewProjectData();
+        opened.boundaryType = BoundaryType::B;
+        project.replace(opened);
+        QCOMPARE(project.data(), opened);
+        QVERIFY(!project.isModified());
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(modified.size(), 4);
+    }
+
+    // The report holds each calculation once, in the report's order, whatever order they ran in.
+    void calculatedInTheReportsOrder()
+    {
+        Project project;
+        QSignalSpy changed(&project, &Project::changed);
+        for (const QString &name : {u"flotation"_s, u"wall"_s, u"crack"_s, u"bottom"_s})
+            project.setCalculated(RunOf(name));
+        QCOMPARE(Order(project), CalculationNames());
+
+        project.setCalculated(RunOf(u"crack"_s, u"7"_s));
+        QCOMPARE(Order(project), CalculationNames());
+        QCOMPARE(project.calculated(u"crack")->texts.value(u"Lx"_s), u"7"_s);
+        QCOMPARE(changed.size(), 5);
+
+        project.setCalculated(RunOf(u"crack"_s, u"7"_s));
+        QCOMPARE(changed.size(), 5);
+
+        project.dropCalculated(u"bottom");
+        project.dropCalculated(u"bottom");
+        QCOMPARE(Order(project), (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s}));
+        QCOMPARE(project.calculated(u"bottom"), nullptr);
+        QCOMPARE(changed.size(), 6);
+    }
+
+    // A run made now is the calculation's texts; the wall's carries the selector's type.
+    void currentRun()
+    {
+        ProjectData data = NewProjectData();
+        data.boundaryType = BoundaryType::C;
+        data.texts[u"wall"_s][u"Lx"_s] = u"7.5"_s;
+        const CalculationRun wall = CurrentRun(data, u"wall"_s);
+        FieldTexts expected = data.texts.value(u"wall"_s);
+        expected.insert(u"type"_s, u"C"_s);
+        QCOMPARE(wall, (CalculationRun{u"wall"_s, expected}));
+        QCOMPARE(CurrentRun(data, u"crack"_s),
+                 (CalculationRun{u"crack"_s, data.texts.value(u"crack"_s)}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProject)
+#include "tst_project.moc"
