@@ -292,6 +292,8 @@ QString FormatFixed(double value, int decimals)
 
 RoundedText RoundedFixed(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return {QString(), value};
     const FixedDigits f = RoundToFixed(value, decimals);
     RoundedText rounded{Localised(f), 0};
     // Reading the text back gives the correctly rounded double of its decimal digits.

@@ -6,18 +6,27 @@
 #include <QString>
 #include <QStringView>
 
-#include <cmath>
-#include <initializer_list>
+#include <algorithm>
+
+// Whom a text is written for. In a report every line is one paragraph of the document, so a
+// piece written into it (a typed text whose blanks around the number hold a line break, say)
+// must not end one: there its line breaks are written as blanks. A result box shows the pieces
+// as they are.
+enum class TextKind { Box, Report };
 
 // Builds a message or report text line by line; every line ends with CR LF.
 class TextLines
 {
 public:
-    TextLines() { m_text.reserve(2048); }
+    explicit TextLines(TextKind kind = TextKind::Box)
+        : m_kind(kind)
+    {
+        m_text.reserve(2048);
+    }
 
     template <class... Pieces> TextLines &line(const Pieces &...pieces)
     {
-        (m_text.append(QStringView(pieces)), ...);
+        (append(QStringView(pieces)), ...);
         m_text.append(u"\r\n");
         ++m_lines;
         return *this;
@@ -34,17 +43,26 @@ public:
     const QList<DrawingAnchor> &drawings() const { return m_drawings; }
 
 private:
+    // What ends a line or a paragraph: CR and LF as the report markup reads them, and the other
+    // breaks that the number test takes for blanks and a document may take for a paragraph end.
+    static bool IsLineBreak(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return (u >= u'\n' && u <= u'\r') || u == u'\u0085' || u == u'\u2028' || u == u'\u2029';
+    }
+
+    void append(QStringView piece)
+    {
+        if (m_kind == TextKind::Report && std::any_of(piece.begin(), piece.end(), IsLineBreak)) {
+            for (QChar c : piece)
+                m_text.append(IsLineBreak(c) ? QChar(u' ') : c);
+            return;
+        }
+        m_text.append(piece);
+    }
+
+    TextKind m_kind;
     QString m_text;
     QList<DrawingAnchor> m_drawings;
     qsizetype m_lines = 0;
 };
-
-// True when every value is a finite number, as every value written into a text must be.
-inline bool AllFinite(std::initializer_list<double> values)
-{
-    for (double v : values) {
-        if (!std::isfinite(v))
-            return false;
-    }
-    return true;
-}

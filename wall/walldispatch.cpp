@@ -2,6 +2,7 @@
 
 #include "kernel/numberformat.h"
 #include "wall/coefficienttables.h"
+#include "wall/wallsection.h"
 
 namespace {
 
@@ -65,17 +66,35 @@ std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
     return RangeError(QString::fromUtf16(range.message));
 }
 
-CalcOutcome CalculateWall(BoundaryType type, const WallInputs &in)
+Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &in)
 {
     if (std::optional<Message> range = WallRangeCheck(type, in))
-        return CalcOutcome::Refused(*range);
+        return Computed<WallMoments>::Refused(*range);
     switch (type) {
     case BoundaryType::A:
-        return CalcWallTypeA(in);
+        return ComputeWallTypeA(in);
     case BoundaryType::B:
-        return CalcWallTypeB(in);
+        return ComputeWallTypeB(in);
     case BoundaryType::C:
         break;
     }
-    return CalcWallTypeC(in);
+    return ComputeWallTypeC(in);
+}
+
+CalcOutcome RenderWall(const WallInputs &in, const WallMoments &m)
+{
+    switch (m.type) {
+    case BoundaryType::A:
+        return RenderWallTypeA(in, m);
+    case BoundaryType::B:
+        return RenderWallTypeB(in, m);
+    case BoundaryType::C:
+        break;
+    }
+    return RenderWallTypeC(in, m);
+}
+
+CalcOutcome CalculateWall(BoundaryType type, const WallInputs &in)
+{
+    return Rendered(ComputeWall(type, in), [&](const WallMoments &m) { return RenderWall(in, m); });
 }
