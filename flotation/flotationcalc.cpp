@@ -55,7 +55,6 @@ constexpr Labels kDisplayLabels{TextKind::Box, u"m2", u"水的重度γw=10KN/m3"
 constexpr Labels kReportLabels{TextKind::Report, u"mU2", u"水的重度γDw=10KN/mU3",
                                u"浮力：F=A×H×γDw＝"};
 
-// Kf is compared unrounded, though it is shown with three decimals.
 const char16_t *ComparisonText(FactorAgainstLimit comparison)
 {
     switch (comparison) {
@@ -120,6 +119,7 @@ Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &in)
     f.F = (f.H * f.A) * 10.0f;
     f.weight = f.G1 + f.G2 + f.G3 + f.G4 + f.G5;
     f.Kf = f.weight / f.F;
+    // Kf is compared unrounded, though it is shown with three decimals.
     f.comparison = f.Kf > kLimit    ? FactorAgainstLimit::Above
                    : f.Kf == kLimit ? FactorAgainstLimit::Equal
                                     : FactorAgainstLimit::Below;

@@ -72,5 +72,6 @@ Computed<WallMoments> ComputeWallTypeC(const WallInputs &inputs);
 // The numeric step of the wall button: the range check of the type first, then its calculation.
 Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &inputs);
 
-// The texts of the result box and of the wall section of the report, with its two drawings.
+// The texts of the result box and of the wall section of the report, with its two drawings,
+// written from the numbers and the inputs they were computed from.
 CalcOutcome RenderWall(const WallInputs &inputs, const WallMoments &moments);

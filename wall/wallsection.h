@@ -11,7 +11,8 @@
 #include <optional>
 #include <span>
 
-// Pieces that the three wall calculations share.
+// Pieces that the three wall calculations share: for their numbers (wall/wallmoments.cpp) and for
+// their texts (wall/wallsection.cpp).
 
 // What stops a wall calculation before it computes: the boxes of the inputs that are not
 // numbers, else the range message of a side ratio outside the type's tables.
@@ -36,7 +37,7 @@ void AddShownMoment(WallMoments &m, LoadCase load, const QString &name, const Ro
 // The water moments of the result box, one per triangular column, named as the box names them.
 void AddWaterMoments(WallMoments &m, std::span<const QString> names);
 
-// The texts of each type.
+// The texts of each type, from its numbers.
 CalcOutcome RenderWallTypeA(const WallInputs &in, const WallMoments &m);
 CalcOutcome RenderWallTypeB(const WallInputs &in, const WallMoments &m);
 CalcOutcome RenderWallTypeC(const WallInputs &in, const WallMoments &m);
