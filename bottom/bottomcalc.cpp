@@ -59,17 +59,24 @@ bool IsTwoWaySlab(const BottomInputs &in)
     return ratio >= 0.5 && ratio <= 1;
 }
 
-QString SlabText(const BottomInputs &in, const SlabMoments &m, const Labels &labels)
+// The texts of the ratio and of the shorter span, which the box and the report both show.
+struct SpanTexts
 {
-    const QString ratio = FormatFixed(m.ratio, 3);
-    const QString shorter = FormatGeneral(m.shorterSpan);
+    QString ratio;
+    QString shorter;
+};
+
+QString SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts &spans,
+                 const Labels &labels)
+{
+    const QString &shorter = spans.shorter;
     const auto &moment = m.unadjusted;
     TextLines text(labels.kind);
     text.line(u"底板计算结果")
         .line(u"底板的计算类型为四边固支")
         .line(u"线荷载q=", in.Q, u"KN/m", u"；", labels.lx, in.La, u"m", u"；", labels.ly, in.Lb,
               u"m")
-        .line(labels.ratio, ratio)
+        .line(labels.ratio, spans.ratio)
         .line(labels.shorter, shorter, u"m")
         .line(u"在矩形荷载下，查表得：");
     for (size_t i = 0; i < kMoments; ++i)
@@ -134,9 +141,10 @@ Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
 
 CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m)
 {
-    QString display = SlabText(in, m, kDisplayLabels);
+    const SpanTexts spans{FormatFixed(m.ratio, 3), FormatGeneral(m.shorterSpan)};
+    QString display = SlabText(in, m, spans, kDisplayLabels);
     display.chop(2); // the box shows no line break after the last line
-    QString report = SlabText(in, m, kReportLabels);
+    QString report = SlabText(in, m, spans, kReportLabels);
     report += u"\r\n\r\n"; // the section ends in three line breaks
     return {{}, ResultBox(display), report, {}};
 }

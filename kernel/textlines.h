@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <algorithm>
-
 // Whom a text is written for. In a report every line is one paragraph of the document, so a
 // piece written into it (a typed text whose blanks around the number hold a line break, say)
 // must not end one: there its line breaks are written as blanks. A result box shows the pieces
@@ -26,7 +24,10 @@ public:
 
     template <class... Pieces> TextLines &line(const Pieces &...pieces)
     {
-        (append(QStringView(pieces)), ...);
+        const qsizetype start = m_text.size();
+        (m_text.append(QStringView(pieces)), ...);
+        if (m_kind == TextKind::Report)
+            blankLineBreaks(start);
         m_text.append(u"\r\n");
         ++m_lines;
         return *this;
@@ -43,22 +44,27 @@ public:
     const QList<DrawingAnchor> &drawings() const { return m_drawings; }
 
 private:
-    // What ends a line or a paragraph: CR and LF as the report markup reads them, and the other
-    // breaks that the number test takes for blanks and a document may take for a paragraph end.
-    static bool IsLineBreak(QChar c)
+    // 1 for what ends a line or a paragraph: CR and LF as the report markup reads them, and the
+    // other breaks that the number test takes for blanks and a document may take for a paragraph
+    // end. Bitwise, without branches, so that a line is tested many characters at a time.
+    static quint16 LineBreakBit(char16_t c)
     {
-        const char16_t u = c.unicode();
-        return (u >= u'\n' && u <= u'\r') || u == u'\u0085' || u == u'\u2028' || u == u'\u2029';
+        return quint16((char16_t(c - u'\n') <= u'\r' - u'\n') | (c == u'\u0085') |
+                       (char16_t(c | 1) == u'\u2029'));
     }
 
-    void append(QStringView piece)
+    void blankLineBreaks(qsizetype start)
     {
-        if (m_kind == TextKind::Report && std::any_of(piece.begin(), piece.end(), IsLineBreak)) {
-            for (QChar c : piece)
-                m_text.append(IsLineBreak(c) ? QChar(u' ') : c);
-            return;
+        const char16_t *text = reinterpret_cast<const char16_t *>(m_text.constData());
+        quint16 found = 0;
+        for (qsizetype i = start; i < m_text.size(); ++i)
+            found |= LineBreakBit(text[i]);
+        if (!found)
+            return; // as nearly always
+        for (qsizetype i = start; i < m_text.size(); ++i) {
+            if (LineBreakBit(m_text.at(i).unicode()))
+                m_text[i] = u' ';
         }
-        m_text.append(piece);
     }
 
     TextKind m_kind;

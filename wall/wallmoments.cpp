@@ -25,6 +25,7 @@ WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, CoefficientS
     m.uniformCoefficients = std::move(uniform);
     m.triangularCoefficients = std::move(triangular);
     m.span = std::move(span);
+    m.moments.reserve(2 * kMaxCoefficientColumns);
     // Each coefficient enters as the number read back from its five-decimal text.
     const double l = m.span.value;
     const float d = m.loadDifference;

@@ -53,17 +53,17 @@ void AppendWaterLines(TextLines &text, const WallMoments &m,
                   water[j].value.text, u"KN-m");
 }
 
-Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView waterHeading)
+Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView waterHeading,
+                const QString &waterLoadText)
 {
     TextLines box;
     box.line(earthHeading).line(u"Pb=", FormatFixed(m.pressures.Pb, 2), u"KN/m2");
     for (const ShownMoment &moment : m.earthMoments())
         box.line(moment.name, u"=", moment.value.text, u"KN-m");
     box.line(waterHeading);
-    const QString loadText = FormatFixed(m.waterLoad, 2);
     const std::span<const ShownMoment> water = m.waterMoments();
     for (size_t j = 0; j < water.size(); ++j)
-        box.line(water[j].name, u"=", m.triangularCoefficients.at[j].text, u"×", loadText, u"=",
-                 water[j].value.text, u"KN-m");
+        box.line(water[j].name, u"=", m.triangularCoefficients.at[j].text, u"×", waterLoadText,
+                 u"=", water[j].value.text, u"KN-m");
     return ResultBox(box.text());
 }

@@ -61,4 +61,5 @@ void AppendWaterLines(TextLines &text, const WallMoments &m,
 
 // The result box: the heading of the earth pressure, Pb and the earth moments, then the heading
 // of the water pressure and the water moments, each as coefficient × load = moment.
-Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView waterHeading);
+Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView waterHeading,
+                const QString &waterLoadText);

@@ -91,7 +91,7 @@ CalcOutcome RenderWallTypeA(const WallInputs &in, const WallMoments &m)
     report.line();
 
     return {{},
-            WallBox(m, u"在土压力的作用下,壁板外侧：", u"在水压力的作用下，壁板内侧："),
+            WallBox(m, u"在土压力的作用下,壁板外侧：", u"在水压力的作用下，壁板内侧：", wText),
             report.text(),
             report.drawings()};
 }

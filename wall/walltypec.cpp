@@ -128,7 +128,7 @@ CalcOutcome RenderWallTypeC(const WallInputs &in, const WallMoments &m)
     AppendWaterLines(report, m, kWaterLabels, s3Text);
 
     return {{},
-            WallBox(m, u"在土压力作用下，壁板外侧：：", u"在水压力作用下，壁板内侧："),
+            WallBox(m, u"在土压力作用下，壁板外侧：：", u"在水压力作用下，壁板内侧：", s3Text),
             report.text(),
             report.drawings()};
 }
