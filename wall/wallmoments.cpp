@@ -1,18 +1,8 @@
 #include "wall/wallmoments.h"
 
-#include "wall/wallcalc.h"
 #include "wall/wallsection.h"
 
 #include <algorithm>
-
-std::optional<QList<Message>> WallRefusal(BoundaryType type, const WallInputs &in)
-{
-    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
-        return boxes;
-    if (std::optional<Message> range = WallRangeCheck(type, in))
-        return QList<Message>{*range};
-    return std::nullopt;
-}
 
 WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, CoefficientSet uniform,
                             CoefficientSet triangular, RoundedText span)

@@ -8,15 +8,15 @@
 
 #include <QString>
 
-#include <optional>
 #include <span>
 
 // Pieces that the three wall calculations share: for their numbers (wall/wallmoments.cpp) and for
 // their texts (wall/wallsection.cpp).
 
-// What stops a wall calculation before it computes: the boxes of the inputs that are not
-// numbers, else the range message of a side ratio outside the type's tables.
-std::optional<QList<Message>> WallRefusal(BoundaryType type, const WallInputs &in);
+// The numbers of each type, from inputs that passed its checks; a number may overflow.
+WallMoments MomentsOfTypeA(const WallInputs &in);
+WallMoments MomentsOfTypeB(const WallInputs &in);
+WallMoments MomentsOfTypeC(const WallInputs &in);
 
 // The numbers every type starts from: the pressures, Pb − Pa, the coefficients, the span and the
 // moments of the three loads by column on it.

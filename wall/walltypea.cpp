@@ -33,11 +33,8 @@ constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
 
 } // namespace
 
-Computed<WallMoments> ComputeWallTypeA(const WallInputs &in)
+WallMoments MomentsOfTypeA(const WallInputs &in)
 {
-    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::A, in))
-        return Computed<WallMoments>::Refused(*refusal);
-
     // Type A takes its moments on the horizontal span itself, unrounded.
     const WallValues v = WallInputValues(in);
     WallMoments m = MomentsByColumn(BoundaryType::A, v, *LookupUniformA(in.Lx, in.Ly),
@@ -53,7 +50,7 @@ Computed<WallMoments> ComputeWallTypeA(const WallInputs &in)
         AddShownMoment(m, LoadCase::EarthOutside, kEarthNames[i], m.superposed[i]);
     }
     AddWaterMoments(m, kWaterNames);
-    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+    return m;
 }
 
 CalcOutcome RenderWallTypeA(const WallInputs &in, const WallMoments &m)

@@ -36,11 +36,8 @@ constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
 
 } // namespace
 
-Computed<WallMoments> ComputeWallTypeB(const WallInputs &in)
+WallMoments MomentsOfTypeB(const WallInputs &in)
 {
-    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::B, in))
-        return Computed<WallMoments>::Refused(*refusal);
-
     const WallValues v = WallInputValues(in);
     WallMoments m = MomentsByColumn(BoundaryType::B, v, *LookupUniformB(in.Lx, in.Ly),
                                     *LookupTriangularB(in.Lx, in.Ly), ShorterSide(v));
@@ -64,7 +61,7 @@ Computed<WallMoments> ComputeWallTypeB(const WallInputs &in)
     earth(u"Mxmax"_s, m.converted[ConvertedMxmax]);
     earth(u"Mymax"_s, m.converted[ConvertedMymax]);
     AddWaterMoments(m, kWaterNames);
-    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+    return m;
 }
 
 CalcOutcome RenderWallTypeB(const WallInputs &in, const WallMoments &m)

@@ -53,11 +53,8 @@ constexpr std::array<const char16_t *, kTriangular> kWaterLabels = {
 
 } // namespace
 
-Computed<WallMoments> ComputeWallTypeC(const WallInputs &in)
+WallMoments MomentsOfTypeC(const WallInputs &in)
 {
-    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::C, in))
-        return Computed<WallMoments>::Refused(*refusal);
-
     const WallValues v = WallInputValues(in);
     WallMoments m = MomentsByColumn(BoundaryType::C, v, *LookupUniformC(in.Lx, in.Ly),
                                     *LookupTriangularC(in.Lx, in.Ly), ShorterSide(v));
@@ -86,7 +83,7 @@ Computed<WallMoments> ComputeWallTypeC(const WallInputs &in)
     earth(u"Mymax"_s, RoundedFixed(m.triangular[T_Mymax], 3));
     earth(u"Mxmax"_s, RoundedFixed(m.triangular[T_Mxmax], 3));
     AddWaterMoments(m, kWaterNames);
-    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+    return m;
 }
 
 CalcOutcome RenderWallTypeC(const WallInputs &in, const WallMoments &m)
