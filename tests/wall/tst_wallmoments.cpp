@@ -123,6 +123,38 @@ private Q_SLOTS:
         QCOMPARE(m.triangularCoefficients.lRatio, 1.48485f);
     }
 
+    // The entries of one type check the numbers before the side ratio; the wall button checks
+    // the side ratio first. Both compute the same numbers.
+    void entriesOfOneType_data()
+    {
+        QTest::addColumn<BoundaryType>("type");
+        QTest::newRow("A") << BoundaryType::A;
+        QTest::newRow("B") << BoundaryType::B;
+        QTest::newRow("C") << BoundaryType::C;
+    }
+
+    void entriesOfOneType()
+    {
+        QFETCH(BoundaryType, type);
+        const auto compute = type == BoundaryType::A   ? ComputeWallTypeA
+                             : type == BoundaryType::B ? ComputeWallTypeB
+                                                       : ComputeWallTypeC;
+        const auto calculate = type == BoundaryType::A   ? CalcWallTypeA
+                               : type == BoundaryType::B ? CalcWallTypeB
+                                                         : CalcWallTypeC;
+        const WallInputs both = With({{u"ZD"_s, u"x"_s}, {u"Ly"_s, u"20.5"_s}});
+        QCOMPARE(compute(both).refusal().front().field, u"ZD"_s);
+        QCOMPARE(ComputeWall(type, both).refusal().front().title, u"超出范围"_s);
+        QCOMPARE(calculate(both).refusal, compute(both).refusal());
+
+        const Computed<WallMoments> own = compute({});
+        QVERIFY(own);
+        QCOMPARE(Written(own->moments), Written(ComputeWall(type, {})->moments));
+        const CalcOutcome outcome = calculate({});
+        QCOMPARE(outcome.report, CalculateWall(type, {}).report);
+        QCOMPARE(outcome.result, CalculateWall(type, {}).result);
+    }
+
     // A typed text whose blanks hold a line break is a number; in the report the break is a
     // blank, so no line is split and the drawings keep their places.
     void lineBreakInATypedText_data()
