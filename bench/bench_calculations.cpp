@@ -7,7 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-// Each calculation with the window's defaults, texts included.
+// Each calculation with the window's defaults, texts included; and its numeric step alone, which
+// a follow-on calculation runs.
 
 namespace {
 
@@ -16,7 +17,7 @@ void Calculation(benchmark::State &state, Run run)
 {
     QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
     for (auto _ : state) {
-        CalcOutcome outcome = run();
+        auto outcome = run();
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -28,11 +29,24 @@ void WallCalculation(benchmark::State &state)
 }
 BENCHMARK(WallCalculation)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+void WallNumbers(benchmark::State &state)
+{
+    const auto type = BoundaryType(state.range(0));
+    Calculation(state, [type] { return ComputeWall(type, WallInputs{}); });
+}
+BENCHMARK(WallNumbers)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
 void BottomSlab(benchmark::State &state)
 {
     Calculation(state, [] { return CalcBottomSlab(BottomInputs{}); });
 }
 BENCHMARK(BottomSlab)->Unit(benchmark::kMicrosecond);
+
+void BottomSlabNumbers(benchmark::State &state)
+{
+    Calculation(state, [] { return ComputeBottomSlab(BottomInputs{}); });
+}
+BENCHMARK(BottomSlabNumbers)->Unit(benchmark::kMicrosecond);
 
 void CrackWidth(benchmark::State &state)
 {

@@ -5,8 +5,9 @@
 #include "wall/coefficienttables.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -28,10 +29,12 @@ constexpr char16_t kRangeMessage[] = u"板的长宽比超出范围,请按单向�
 // The columns of the slab table: span moments in x and y, support moments at the middle of the
 // edges parallel to Ly and to Lx.
 enum { Mx, My, M0x, M0y, kMoments };
+enum { AdjustedMx, AdjustedMy };
 
 // Display and report differ only in their labels: the report spells subscripts as tokens.
 struct Labels
 {
+    TextKind kind;
     const char16_t *lx;
     const char16_t *ly;
     const char16_t *ratio;
@@ -39,21 +42,11 @@ struct Labels
     std::array<const char16_t *, kMoments> moments;
 };
 
-constexpr Labels kDisplayLabels{
-    u"Lx=", u"Ly=", u"Lx/Ly=", u"Min(Lx,Ly)=", {u"Mx=", u"My=", u"M0x=", u"M0y="}};
-constexpr Labels kReportLabels{
-    u"LDx=", u"LDy=", u"LDx/LDy=", u"Min(LDx,LDy)=", {u"MDx=", u"MDy=", u"MU0Dx=", u"MU0Dy="}};
-
-// The numbers of one run, as their texts show them.
-struct SlabTexts
-{
-    QString ratio;
-    QString shorter;
-    std::array<Coefficient, kMoments> coefficients;
-    std::array<QString, kMoments> moments;
-    QString mxConverted;
-    QString myConverted;
-};
+constexpr Labels kDisplayLabels{TextKind::Box, u"Lx=",         u"Ly=",
+                                u"Lx/Ly=",     u"Min(Lx,Ly)=", {u"Mx=", u"My=", u"M0x=", u"M0y="}};
+constexpr Labels kReportLabels{TextKind::Report, u"LDx=",
+                               u"LDy=",          u"LDx/LDy=",
+                               u"Min(LDx,LDy)=", {u"MDx=", u"MDy=", u"MU0Dx=", u"MU0Dy="}};
 
 // The window's check reads the spans by their leading numbers, the lookup by the locale's
 // conversion; a slab is calculated only when both find it two-way (a zero span never is).
@@ -66,26 +59,36 @@ bool IsTwoWaySlab(const BottomInputs &in)
     return ratio >= 0.5 && ratio <= 1;
 }
 
-QString SlabText(const BottomInputs &in, const SlabTexts &t, const Labels &labels)
+// The texts of the ratio and of the shorter span, which the box and the report both show.
+struct SpanTexts
 {
-    TextLines text;
+    QString ratio;
+    QString shorter;
+};
+
+QString SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts &spans,
+                 const Labels &labels)
+{
+    const QString &shorter = spans.shorter;
+    const auto &moment = m.unadjusted;
+    TextLines text(labels.kind);
     text.line(u"底板计算结果")
         .line(u"底板的计算类型为四边固支")
         .line(u"线荷载q=", in.Q, u"KN/m", u"；", labels.lx, in.La, u"m", u"；", labels.ly, in.Lb,
               u"m")
-        .line(labels.ratio, t.ratio)
-        .line(labels.shorter, t.shorter, u"m")
+        .line(labels.ratio, spans.ratio)
+        .line(labels.shorter, shorter, u"m")
         .line(u"在矩形荷载下，查表得：");
     for (size_t i = 0; i < kMoments; ++i)
-        text.line(labels.moments[i], t.coefficients[i].text, u"×", in.Q, u"×", t.shorter, u"×",
-                  t.shorter, u"=", t.moments[i], u"KN-M");
+        text.line(labels.moments[i], m.coefficients[i].text, u"×", in.Q, u"×", shorter, u"×",
+                  shorter, u"=", moment[i].text, u"KN-M");
     text.line(u"调整后得：")
-        .line(labels.moments[Mx], u"(", t.moments[Mx], u"+", t.moments[My], u"/", u"6", u")", u"=",
-              t.mxConverted, u"KN-M")
-        .line(labels.moments[My], u"(", t.moments[My], u"+", t.moments[Mx], u"/", u"6", u")", u"=",
-              t.myConverted, u"KN-M")
-        .line(labels.moments[M0x], t.moments[M0x], u"KN-M")
-        .line(labels.moments[M0y], t.moments[M0y], u"KN-M");
+        .line(labels.moments[Mx], u"(", moment[Mx].text, u"+", moment[My].text, u"/", u"6", u")",
+              u"=", m.adjusted[AdjustedMx].text, u"KN-M")
+        .line(labels.moments[My], u"(", moment[My].text, u"+", moment[Mx].text, u"/", u"6", u")",
+              u"=", m.adjusted[AdjustedMy].text, u"KN-M")
+        .line(labels.moments[M0x], moment[M0x].text, u"KN-M")
+        .line(labels.moments[M0y], moment[M0y].text, u"KN-M");
     return text.text();
 }
 
@@ -96,55 +99,58 @@ InputFields<BottomInputs> BottomFields()
     return kFields;
 }
 
-CalcOutcome CalcBottomSlab(const BottomInputs &in)
+Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber<BottomInputs>(kChecks, in))
-        return CalcOutcome::Refused(*error);
+        return Computed<SlabMoments>::Refused(*error);
     const std::optional<CoefficientReading> reading =
         ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);
     if (!IsTwoWaySlab(in) || !reading)
-        return CalcOutcome::Refused(RangeError(QString::fromUtf16(kRangeMessage)));
+        return Computed<SlabMoments>::Refused(RangeError(QString::fromUtf16(kRangeMessage)));
 
-    const float r = *SideRatio(in.La, in.Lb);
-    SlabTexts t;
+    SlabMoments m;
+    m.ratio = *SideRatio(in.La, in.Lb);
     for (size_t i = 0; i < kMoments; ++i) {
         double value = reading->values[i];
         if (i == M0y)
             value = double(float(value)); // the M0y coefficient passes through single precision
-        t.coefficients[i] = RoundedCoefficient(value);
+        m.coefficients[i] = RoundedCoefficient(value);
     }
     // The shorter span (Ly on a tie), compared as the locale reads the spans: leading numbers
     // would take "1,200" for no longer than "1,000".
     const double lx = *ParseNumber(in.La);
     const double ly = *ParseNumber(in.Lb);
-    const float lmin = float(ly <= lx ? ly : lx);
+    m.shorterSpan = float(ly <= lx ? ly : lx);
     const double q = *ParseNumber(in.Q);
-
-    std::array<double, kMoments> moment{};
-    for (size_t i = 0; i < kMoments; ++i)
-        moment[i] = t.coefficients[i].value * q * lmin * lmin;
-    bool finite = AllFinite({lmin, moment[Mx], moment[My], moment[M0x], moment[M0y]});
+    const float lmin = m.shorterSpan;
 
     // The moments are handed on as their three-decimal texts.
-    std::array<double, kMoments> rounded{};
-    for (size_t i = 0; finite && i < kMoments; ++i) {
-        const RoundedText moment3 = RoundedFixed(moment[i], 3);
-        t.moments[i] = moment3.text;
-        rounded[i] = moment3.value;
-    }
-    const double mxConverted = rounded[Mx] + rounded[My] / 6;
-    const double myConverted = rounded[My] + rounded[Mx] / 6;
-    if (!finite || !AllFinite({mxConverted, myConverted}))
-        return CalcOutcome::Refused(OverflowError(LargestField(BottomFields(), in)));
+    for (size_t i = 0; i < kMoments; ++i)
+        m.unadjusted[i] = RoundedFixed(m.coefficients[i].value * q * lmin * lmin, 3);
+    const auto &moment = m.unadjusted;
+    m.adjusted = {RoundedFixed(moment[Mx].value + moment[My].value / 6, 3),
+                  RoundedFixed(moment[My].value + moment[Mx].value / 6, 3)};
 
-    t.ratio = FormatFixed(r, 3);
-    t.shorter = FormatGeneral(lmin);
-    t.mxConverted = FormatFixed(mxConverted, 3);
-    t.myConverted = FormatFixed(myConverted, 3);
+    const auto shown = [](const QString &name, const RoundedText &value) {
+        return ShownMoment{StructuralElement::BottomSlab, LoadCase::SlabLoad, name, value};
+    };
+    m.moments = {shown(u"Mx"_s, m.adjusted[AdjustedMx]), shown(u"My"_s, m.adjusted[AdjustedMy]),
+                 shown(u"M0x"_s, moment[M0x]), shown(u"M0y"_s, moment[M0y])};
+    return RefusedUnlessFinite(std::move(m), BottomFields(), in);
+}
 
-    QString display = SlabText(in, t, kDisplayLabels);
+CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m)
+{
+    const SpanTexts spans{FormatFixed(m.ratio, 3), FormatGeneral(m.shorterSpan)};
+    QString display = SlabText(in, m, spans, kDisplayLabels);
     display.chop(2); // the box shows no line break after the last line
-    QString report = SlabText(in, t, kReportLabels);
+    QString report = SlabText(in, m, spans, kReportLabels);
     report += u"\r\n\r\n"; // the section ends in three line breaks
     return {{}, ResultBox(display), report, {}};
+}
+
+CalcOutcome CalcBottomSlab(const BottomInputs &in)
+{
+    return Rendered(ComputeBottomSlab(in),
+                    [&](const SlabMoments &m) { return RenderBottomSlab(in, m); });
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "kernel/computed.h"
 #include "kernel/inputfield.h"
 #include "kernel/message.h"
+#include "kernel/numberformat.h"
+#include "kernel/shownmoment.h"
 
+#include <QList>
 #include <QString>
+
+#include <array>
+#include <tuple>
 
 // The inputs of the bottom-slab window, as typed.
 struct BottomInputs
@@ -15,7 +22,35 @@ struct BottomInputs
 
 InputFields<BottomInputs> BottomFields();
 
-// The bottom slab, fixed on four edges under a uniform load: the checks of the window's button
-// (numbers, then a two-way span ratio), the four moments, the span moments converted to
-// Poisson's ratio 1/6, and the texts of the result box and of the bottom-slab report section.
+// The numbers of one bottom-slab calculation: a slab fixed on four edges under a uniform load q,
+// each moment a coefficient of the slab table times q·Lmin². Moments are in kN·m per metre, in
+// the order of the table: Mx, My in the spans, M0x, M0y at the middles of the edges parallel to
+// Ly and to Lx.
+struct SlabMoments
+{
+    float ratio = 0;                         // Lx/Ly, five decimals, as the table is read
+    float shorterSpan = 0;                   // Lmin, m, single precision
+    std::array<RoundedText, 4> coefficients; // five decimals
+    // For Poisson's ratio 0, handed on as their three-decimal texts.
+    std::array<RoundedText, 4> unadjusted;
+    // The span moments adjusted to Poisson's ratio 1/6: Mx + My/6 and My + Mx/6.
+    std::array<RoundedText, 2> adjusted;
+
+    // The moments of the result box after the adjustment, in its order: Mx, My, M0x, M0y.
+    QList<ShownMoment> moments;
+
+    auto numbers() const
+    {
+        return std::tie(ratio, shorterSpan, coefficients, unadjusted, adjusted, moments);
+    }
+};
+
+// The numeric step: the checks of the window's button (numbers, then a two-way span ratio), then
+// the moments, refused when one overflows.
+Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs);
+
+// The texts of the result box and of the bottom-slab report section.
+CalcOutcome RenderBottomSlab(const BottomInputs &inputs, const SlabMoments &moments);
+
+// Both steps, as the window's button runs them.
 CalcOutcome CalcBottomSlab(const BottomInputs &inputs);

@@ -3,7 +3,6 @@
 #include "kernel/numberformat.h"
 #include "kernel/textlines.h"
 
-#include <cmath>
 #include <variant>
 
 namespace {
@@ -39,16 +38,12 @@ constexpr char16_t kSpacingNotPositive[] = u"钢筋间距应大于零,请检查�
 constexpr char16_t kWidthSatisfied[] = u"裂缝宽度满足要求！";
 constexpr char16_t kWidthExceeded[] = u"Wmax大于0.2，裂缝宽度不满足要求！";
 
-// The section as the checks leave it: every number meaningful, every material found.
-struct Section
+// The inputs as the checks leave them: every number meaningful, every material found.
+struct CheckedInputs
 {
-    double mk;    // kN·m
-    double h;     // mm
-    double cover; // mm
-    float h0;     // mm
-    float ftk;
-    Reinforcement steel;
-    BarArrangement bars;
+    CrackSection section;
+    CrackMaterials materials;
+    double mk;
 };
 
 Message Refusal(const char16_t *field, const char16_t *text)
@@ -56,36 +51,26 @@ Message Refusal(const char16_t *field, const char16_t *text)
     return InputError(QString::fromUtf16(field), QString::fromUtf16(text));
 }
 
-// The effective depth: the distance from the compressed face to the bar centre line grows in
-// steps with the thickness.
-float EffectiveDepth(double h)
-{
-    const double deduction = h <= 100 ? 20 : h <= 800 ? 25 : h <= 1500 ? 45 : 50;
-    return float(h - deduction);
-}
-
-// The first refusal in the order of the checks, or the checked section.
-std::variant<Message, Section> CheckedSection(const CrackInputs &in)
+// The first refusal in the order of the checks, or the checked inputs.
+std::variant<Message, CheckedInputs> Checked(const CrackInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber<CrackInputs>(kNumberChecks, in))
         return *error;
-    Section s{};
-    s.mk = *ParseNumber(in.M);
-    s.h = *ParseNumber(in.B);
-    s.cover = *ParseNumber(in.C);
-    if (s.mk == 0)
+    CheckedInputs c{};
+    c.mk = *ParseNumber(in.M);
+    c.section = {*ParseNumber(in.B), *ParseNumber(in.C)};
+    if (c.mk == 0)
         return Refusal(u"M", kZeroMoment);
-    s.h0 = EffectiveDepth(s.h);
-    if (s.h0 <= 0)
+    if (EffectiveDepth(c.section.h) <= 0)
         return Refusal(u"B", kThinSlab);
     const std::optional<float> ftk = ConcreteTensileStrength(in.Com_Con);
     if (!ftk)
         return Refusal(u"Com_Con", kUnknownConcrete);
-    s.ftk = *ftk;
+    c.materials.ftk = *ftk;
     const std::optional<Reinforcement> steel = ReinforcementOf(in.Com_rein);
     if (!steel)
         return Refusal(u"Com_rein", kUnknownReinforcement);
-    s.steel = *steel;
+    c.materials.steel = *steel;
     const BarPair *pair = FindBarPair(in.D_steel);
     const std::optional<double> diameter = ParseNumber(in.D_steel);
     if (!pair && !diameter)
@@ -97,40 +82,15 @@ std::variant<Message, Section> CheckedSection(const CrackInputs &in)
         return Refusal(u"Distance", kSpacingNotNumber);
     if (*spacing <= 0)
         return Refusal(u"Distance", kSpacingNotPositive);
-    s.bars =
-        pair ? PairBars(*pair, *spacing, s.steel.nu) : SingleBars(*diameter, *spacing, s.steel.nu);
-    return s;
-}
-
-struct Widths
-{
-    double ate;   // mm², 0.5·b·h with b = 1000 mm
-    double ratio; // As / Ate, before the lower bound of ρte
-    float rho;    // ρte
-    float sigma;  // σsk, N/mm²
-    float psiRaw; // ψ before its bounds
-    float psi;    // ψ
-    float wmax;   // mm
-};
-
-// Each quantity is held in single precision; the products before it are formed in double.
-Widths ComputeWidths(const Section &s)
-{
-    Widths w{};
-    w.ate = 500 * s.h;
-    w.ratio = double(s.bars.As) / w.ate;
-    w.rho = float(w.ratio) < 0.01 ? 0.01f : float(w.ratio);
-    w.sigma = float(s.mk * 1000000 / (double(s.h0) * 0.87 * double(s.bars.As)));
-    w.psiRaw = float(1.1 - 0.65 * double(s.ftk) / (double(w.rho) * double(w.sigma)));
-    w.psi = w.psiRaw < 0.2 ? 0.2f : w.psiRaw > 1 ? 1.0f : w.psiRaw;
-    w.wmax = float((1.9 * s.cover + 0.08 * double(s.bars.deq) / double(w.rho)) *
-                   (2.1 * double(w.psi) * double(w.sigma)) / double(s.steel.Es));
-    return w;
+    const float nu = c.materials.steel.nu;
+    c.materials.bars = pair ? PairBars(*pair, *spacing, nu) : SingleBars(*diameter, *spacing, nu);
+    return c;
 }
 
 // Display and report differ only in their labels: the report spells subscripts as tokens.
 struct Labels
 {
+    TextKind kind;
     const char16_t *moment;
     const char16_t *stress;
     const char16_t *ate;
@@ -143,6 +103,7 @@ struct Labels
 };
 
 constexpr Labels kDisplayLabels{
+    TextKind::Box,
     u"Mk=",
     u"N/mm2",
     u"Ate=0.5bh",
@@ -155,6 +116,7 @@ constexpr Labels kDisplayLabels{
 };
 
 constexpr Labels kReportLabels{
+    TextKind::Report,
     u"MDk=",
     u"N/mmU2",
     u"ADte=0.5bh",
@@ -166,23 +128,24 @@ constexpr Labels kReportLabels{
     u"Wmax=2.1×σDsk(1.9C+0.08dDeq/ρDte)/Es=",
 };
 
-QString CrackText(const CrackInputs &in, const Section &s, const Widths &w, const Labels &labels)
+QString CrackText(const CrackInputs &in, const CrackWidthCheck &c, const Labels &labels)
 {
-    TextLines text;
+    const CrackMaterials &m = c.materials;
+    TextLines text(labels.kind);
     text.line(u"☆裂缝宽度验算计算结果☆")
         .line(u"板的混凝土等级：", in.Com_Con)
         .line(TensionReinforcementText(in))
         .line(labels.moment, in.M, u"KN-m，", u"混凝土保护层厚度：C=", in.C, u"mm", u"；",
               u"板厚：", in.B, u"mm")
-        .line(u"ftk=", FormatGeneral(s.ftk), labels.stress, u"；", u"Es=",
-              FormatGeneral(s.steel.Es), labels.stress, u"；", u"h0=", FormatGeneral(s.h0), u"mm")
-        .line(labels.ate, u"；", labels.deq, FormatFixed(s.bars.deq, 3), u"mm")
-        .line(labels.rho, FormatGeneral(s.bars.As), u"/", FormatGeneral(w.ate), u"=",
-              FormatFixed(w.ratio, 3), labels.rhoTaken, FormatFixed(w.rho, 3))
-        .line(labels.sigma, FormatFixed(w.sigma, 3))
-        .line(labels.psi, FormatFixed(w.psiRaw, 3), u"   取ψ=", FormatFixed(w.psi, 3))
-        .line(labels.wmax, FormatFixed(w.wmax, 5), u"mm")
-        .line(CrackWidthVerdict(w.wmax))
+        .line(u"ftk=", FormatGeneral(m.ftk), labels.stress, u"；", u"Es=",
+              FormatGeneral(m.steel.Es), labels.stress, u"；", u"h0=", FormatGeneral(c.h0), u"mm")
+        .line(labels.ate, u"；", labels.deq, FormatFixed(m.bars.deq, 3), u"mm")
+        .line(labels.rho, FormatGeneral(m.bars.As), u"/", FormatGeneral(c.ate), u"=",
+              FormatFixed(c.ratio, 3), labels.rhoTaken, FormatFixed(c.rho, 3))
+        .line(labels.sigma, FormatFixed(c.sigma, 3))
+        .line(labels.psi, FormatFixed(c.psiRaw, 3), u"   取ψ=", FormatFixed(c.psi, 3))
+        .line(labels.wmax, FormatFixed(c.wmax, 5), u"mm")
+        .line(CrackWidthVerdict(c.wmax))
         .line();
     return text.text();
 }
@@ -211,18 +174,28 @@ QString TensionReinforcementText(const CrackInputs &in)
 
 QString CrackWidthVerdict(float wmax)
 {
-    return QString::fromUtf16(wmax <= 0.2f ? kWidthSatisfied : kWidthExceeded);
+    return QString::fromUtf16(wmax <= kCrackWidthLimit ? kWidthSatisfied : kWidthExceeded);
+}
+
+Computed<CrackWidthCheck> ComputeCrackWidth(const CrackInputs &in)
+{
+    const std::variant<Message, CheckedInputs> checked = Checked(in);
+    if (const Message *refusal = std::get_if<Message>(&checked))
+        return Computed<CrackWidthCheck>::Refused(*refusal);
+    const CheckedInputs &c = std::get<CheckedInputs>(checked);
+    return RefusedUnlessFinite(CheckCrackWidth(c.section, c.materials, c.mk), CrackFields(), in);
+}
+
+CalcOutcome RenderCrackWidth(const CrackInputs &in, const CrackWidthCheck &check)
+{
+    return {{},
+            ResultBox(CrackText(in, check, kDisplayLabels)),
+            CrackText(in, check, kReportLabels),
+            {}};
 }
 
 CalcOutcome CalcCrackWidth(const CrackInputs &in)
 {
-    const std::variant<Message, Section> checked = CheckedSection(in);
-    if (const Message *refusal = std::get_if<Message>(&checked))
-        return CalcOutcome::Refused(*refusal);
-    const Section &s = std::get<Section>(checked);
-    const Widths w = ComputeWidths(s);
-    if (!AllFinite({s.h0, w.ate, s.bars.As, s.bars.deq, w.ratio, w.sigma, w.psiRaw, w.wmax}))
-        return CalcOutcome::Refused(OverflowError(LargestField(CrackFields(), in)));
-    return {
-        {}, ResultBox(CrackText(in, s, w, kDisplayLabels)), CrackText(in, s, w, kReportLabels), {}};
+    return Rendered(ComputeCrackWidth(in),
+                    [&](const CrackWidthCheck &check) { return RenderCrackWidth(in, check); });
 }

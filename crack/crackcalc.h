@@ -1,6 +1,8 @@
 #pragma once
 
 #include "crack/crackmaterials.h"
+#include "crack/crackwidthcheck.h"
+#include "kernel/computed.h"
 #include "kernel/inputfield.h"
 #include "kernel/message.h"
 
@@ -27,7 +29,12 @@ QString TensionReinforcementText(const CrackInputs &inputs);
 // The verdict on the maximum crack width against the limit 0.2 mm, compared in single precision.
 QString CrackWidthVerdict(float wmax);
 
-// The crack-width check of a one-metre slab strip: the checks of the inputs, the crack width by
-// the code formula for members in bending, and the texts of the result box and of the crack-width
-// report section.
+// The numeric step: the checks of the inputs (numbers, then meaningful values and known
+// materials), then CheckCrackWidth, refused when a number overflows.
+Computed<CrackWidthCheck> ComputeCrackWidth(const CrackInputs &inputs);
+
+// The texts of the result box and of the crack-width report section.
+CalcOutcome RenderCrackWidth(const CrackInputs &inputs, const CrackWidthCheck &check);
+
+// Both steps, as the window's button runs them.
 CalcOutcome CalcCrackWidth(const CrackInputs &inputs);

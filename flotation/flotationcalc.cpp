@@ -3,7 +3,6 @@
 #include "kernel/numberformat.h"
 #include "kernel/textlines.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -37,15 +36,6 @@ constexpr float kLimit = 1.05f;
 constexpr char16_t kSafe[] = u"∨∨∨∨抗浮安全系数满足抗浮要求！";
 constexpr char16_t kUnsafe[] = u"××××抗浮安全系数不满足抗浮要求！";
 
-// Every quantity of the check is single precision, its arithmetic included.
-struct Flotation
-{
-    float A, G1, G2, G3, G4, G5, H;
-    float F;      // buoyancy, kN
-    float weight; // ΣG, kN
-    float Kf;
-};
-
 float Single(const QString &text)
 {
     return float(*ParseNumber(text));
@@ -55,21 +45,34 @@ float Single(const QString &text)
 // tokens.
 struct Labels
 {
+    TextKind kind;
     const char16_t *area;
     const char16_t *water;
     const char16_t *buoyancy;
 };
 
-constexpr Labels kDisplayLabels{u"m2", u"水的重度γw=10KN/m3", u"浮力：F=A×H×γw＝"};
-constexpr Labels kReportLabels{u"mU2", u"水的重度γDw=10KN/mU3", u"浮力：F=A×H×γDw＝"};
+constexpr Labels kDisplayLabels{TextKind::Box, u"m2", u"水的重度γw=10KN/m3", u"浮力：F=A×H×γw＝"};
+constexpr Labels kReportLabels{TextKind::Report, u"mU2", u"水的重度γDw=10KN/mU3",
+                               u"浮力：F=A×H×γDw＝"};
 
-QString FlotationText(const FlotationInputs &in, const Flotation &f, const Labels &labels)
+const char16_t *ComparisonText(FactorAgainstLimit comparison)
 {
-    // Kf is compared unrounded, though it is shown with three decimals.
-    const char16_t *comparison = f.Kf > kLimit ? u">1.05" : f.Kf == kLimit ? u"=1.05" : u"<1.05";
+    switch (comparison) {
+    case FactorAgainstLimit::Below:
+        return u"<1.05";
+    case FactorAgainstLimit::Equal:
+        return u"=1.05";
+    case FactorAgainstLimit::Above:
+        break;
+    }
+    return u">1.05";
+}
+
+QString FlotationText(const FlotationInputs &in, const FlotationCheck &f, const Labels &labels)
+{
     const QString weight = FormatGeneral(f.weight);
     const QString buoyancy = FormatGeneral(f.F);
-    TextLines text;
+    TextLines text(labels.kind);
     text.line(u"☆抗浮验算计算结果☆")
         .line(u"底板面积A＝", FormatGeneral(f.A), labels.area, u"；", u"地下水位距底板地面的距离H=",
               FormatGeneral(f.H), u"m")
@@ -82,8 +85,8 @@ QString FlotationText(const FlotationInputs &in, const Flotation &f, const Label
         .line(u"抗浮力：∑G＝G1+G2+G3+G4+G5=", in.Gb1, u"+", in.GB2, u"+", in.Gb3, u"+", in.Gb4,
               u"+", in.Gb5, u"=", weight, u"KN")
         .line(u"抗浮安全系数：Kf= ∑G/F=", weight, u"/", buoyancy, u"=", FormatFixed(f.Kf, 3),
-              comparison)
-        .line(f.Kf >= kLimit ? kSafe : kUnsafe)
+              ComparisonText(f.comparison))
+        .line(f.satisfied() ? kSafe : kUnsafe)
         .line();
     return text.text();
 }
@@ -95,18 +98,18 @@ InputFields<FlotationInputs> FlotationFields()
     return kFields;
 }
 
-CalcOutcome CalcFlotation(const FlotationInputs &in)
+Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber<FlotationInputs>(kChecks, in))
-        return CalcOutcome::Refused(*error);
-    Flotation f{};
+        return Computed<FlotationCheck>::Refused(*error);
+    FlotationCheck f{};
     f.A = Single(in.Areas);
     f.H = Single(in.H);
     if (f.A == 0)
-        return CalcOutcome::Refused(
+        return Computed<FlotationCheck>::Refused(
             InputError(QStringLiteral("Areas"), QString::fromUtf16(kZeroArea)));
     if (f.H == 0)
-        return CalcOutcome::Refused(
+        return Computed<FlotationCheck>::Refused(
             InputError(QStringLiteral("H"), QString::fromUtf16(kZeroHeight)));
     f.G1 = Single(in.Gb1);
     f.G2 = Single(in.GB2);
@@ -116,10 +119,23 @@ CalcOutcome CalcFlotation(const FlotationInputs &in)
     f.F = (f.H * f.A) * 10.0f;
     f.weight = f.G1 + f.G2 + f.G3 + f.G4 + f.G5;
     f.Kf = f.weight / f.F;
-    if (!AllFinite({f.A, f.G1, f.G2, f.G3, f.G4, f.G5, f.H, f.F, f.weight, f.Kf}))
-        return CalcOutcome::Refused(OverflowError(LargestField(FlotationFields(), in)));
+    // Kf is compared unrounded, though it is shown with three decimals.
+    f.comparison = f.Kf > kLimit    ? FactorAgainstLimit::Above
+                   : f.Kf == kLimit ? FactorAgainstLimit::Equal
+                                    : FactorAgainstLimit::Below;
+    return RefusedUnlessFinite(f, FlotationFields(), in);
+}
+
+CalcOutcome RenderFlotation(const FlotationInputs &in, const FlotationCheck &check)
+{
     return {{},
-            ResultBox(FlotationText(in, f, kDisplayLabels), MessageIcon::Question),
-            FlotationText(in, f, kReportLabels),
+            ResultBox(FlotationText(in, check, kDisplayLabels), MessageIcon::Question),
+            FlotationText(in, check, kReportLabels),
             {}};
+}
+
+CalcOutcome CalcFlotation(const FlotationInputs &in)
+{
+    return Rendered(ComputeFlotation(in),
+                    [&](const FlotationCheck &check) { return RenderFlotation(in, check); });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "kernel/computed.h"
 #include "kernel/inputfield.h"
 #include "kernel/message.h"
 
 #include <QString>
+
+#include <tuple>
 
 // The inputs of the anti-flotation window, as typed.
 struct FlotationInputs
@@ -19,7 +22,32 @@ struct FlotationInputs
 
 InputFields<FlotationInputs> FlotationFields();
 
-// The safety of the tank against buoyancy: the checks of the inputs, F = A·H·γw, ΣG, Kf = ΣG/F
-// against 1.05, and the texts of the result box (a question box) and of the anti-flotation
-// report section.
+// How the safety factor stands against 1.05, compared in single precision.
+enum class FactorAgainstLimit { Below, Equal, Above };
+
+// The numbers of one anti-flotation check, each in single precision, its arithmetic included.
+struct FlotationCheck
+{
+    float A;                  // area of the bottom slab, m²
+    float H;                  // groundwater level above the underside of the slab, m
+    float G1, G2, G3, G4, G5; // weights, kN
+    float F;                  // buoyancy A·H·γw, kN
+    float weight;             // ΣG, kN
+    float Kf;                 // ΣG/F
+    FactorAgainstLimit comparison;
+
+    // Kf ≥ 1.05: the tank is safe against buoyancy.
+    bool satisfied() const { return comparison != FactorAgainstLimit::Below; }
+
+    auto numbers() const { return std::tie(A, H, G1, G2, G3, G4, G5, F, weight, Kf); }
+};
+
+// The numeric step: the checks of the inputs (numbers, then a buoyancy to compare with), then
+// F = A·H·γw, ΣG and Kf = ΣG/F against 1.05, refused when a number overflows.
+Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &inputs);
+
+// The texts of the result box (a question box) and of the anti-flotation report section.
+CalcOutcome RenderFlotation(const FlotationInputs &inputs, const FlotationCheck &check);
+
+// Both steps, as the window's button runs them.
 CalcOutcome CalcFlotation(const FlotationInputs &inputs);

@@ -292,11 +292,20 @@ QString FormatFixed(double value, int decimals)
 
 RoundedText RoundedFixed(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return {QString(), value};
     const FixedDigits f = RoundToFixed(value, decimals);
     RoundedText rounded{Localised(f), 0};
     // Reading the text back gives the correctly rounded double of its decimal digits.
-    const std::string plain =
-        (f.negative ? "-" : "") + f.integer + (f.fraction.empty() ? "" : "." + f.fraction);
+    std::string plain;
+    plain.reserve(f.integer.size() + f.fraction.size() + 2);
+    if (f.negative)
+        plain += '-';
+    plain += f.integer;
+    if (!f.fraction.empty()) {
+        plain += '.';
+        plain += f.fraction;
+    }
     if (std::from_chars(plain.data(), plain.data() + plain.size(), rounded.value).ec ==
         std::errc::result_out_of_range) // rounded past the largest double
         rounded.value = f.negative ? -HUGE_VAL : HUGE_VAL;

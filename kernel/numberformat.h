@@ -26,7 +26,9 @@ QString FormatGeneral(double value);
 QString FormatGeneral(float value);
 
 // FormatFixed's text and the number that reading it back gives: rounded values are handed on to
-// later products as their texts. A text rounded past the largest double gives an infinite value.
+// later products as their texts. A text rounded past the largest double gives an infinite value;
+// a value that is not finite keeps its value and gets no text, so that a calculation can carry
+// it on to its finite check (kernel/finite.h) and be refused there.
 struct RoundedText
 {
     QString text;

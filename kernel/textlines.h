@@ -6,18 +6,28 @@
 #include <QString>
 #include <QStringView>
 
-#include <cmath>
-#include <initializer_list>
+// Whom a text is written for. In a report every line is one paragraph of the document, so a
+// piece written into it (a typed text whose blanks around the number hold a line break, say)
+// must not end one: there its line breaks are written as blanks. A result box shows the pieces
+// as they are.
+enum class TextKind { Box, Report };
 
 // Builds a message or report text line by line; every line ends with CR LF.
 class TextLines
 {
 public:
-    TextLines() { m_text.reserve(2048); }
+    explicit TextLines(TextKind kind = TextKind::Box)
+        : m_kind(kind)
+    {
+        m_text.reserve(2048);
+    }
 
     template <class... Pieces> TextLines &line(const Pieces &...pieces)
     {
+        const qsizetype start = m_text.size();
         (m_text.append(QStringView(pieces)), ...);
+        if (m_kind == TextKind::Report)
+            blankLineBreaks(start);
         m_text.append(u"\r\n");
         ++m_lines;
         return *this;
@@ -34,17 +44,31 @@ public:
     const QList<DrawingAnchor> &drawings() const { return m_drawings; }
 
 private:
+    // 1 for what ends a line or a paragraph: CR and LF as the report markup reads them, and the
+    // other breaks that the number test takes for blanks and a document may take for a paragraph
+    // end. Bitwise, without branches, so that a line is tested many characters at a time.
+    static quint16 LineBreakBit(char16_t c)
+    {
+        return quint16((char16_t(c - u'\n') <= u'\r' - u'\n') | (c == u'\u0085') |
+                       (char16_t(c | 1) == u'\u2029'));
+    }
+
+    void blankLineBreaks(qsizetype start)
+    {
+        const char16_t *text = reinterpret_cast<const char16_t *>(m_text.constData());
+        quint16 found = 0;
+        for (qsizetype i = start; i < m_text.size(); ++i)
+            found |= LineBreakBit(text[i]);
+        if (!found)
+            return; // as nearly always
+        for (qsizetype i = start; i < m_text.size(); ++i) {
+            if (LineBreakBit(m_text.at(i).unicode()))
+                m_text[i] = u' ';
+        }
+    }
+
+    TextKind m_kind;
     QString m_text;
     QList<DrawingAnchor> m_drawings;
     qsizetype m_lines = 0;
 };
-
-// True when every value is a finite number, as every value written into a text must be.
-inline bool AllFinite(std::initializer_list<double> values)
-{
-    for (double v : values) {
-        if (!std::isfinite(v))
-            return false;
-    }
-    return true;
-}

@@ -87,6 +87,7 @@ std::optional<CoefficientSet> LookupCoefficients(const CoefficientTable &table, 
     if (!reading)
         return std::nullopt;
     CoefficientSet set;
+    set.columns = reading->columns;
     set.lRatio = reading->lRatio;
     for (int c = 0; c < reading->columns; ++c)
         set.at[size_t(c)] = RoundedCoefficient(reading->values[size_t(c)]);

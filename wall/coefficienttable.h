@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <tuple>
 
 // The moment-coefficient tables of two-way slabs: each moment is a tabulated coefficient times a
 // load times the square of a span, read by the panel's side ratio.
@@ -70,9 +71,11 @@ inline Coefficient RoundedCoefficient(double value)
 struct CoefficientSet
 {
     std::array<Coefficient, kMaxCoefficientColumns> at;
-    float lRatio = 0;
+    int columns = 0;  // the table's; the others stay empty
+    float lRatio = 0; // Ly/Lx, printed in the wall reports
 
     const Coefficient &operator[](int column) const { return at[size_t(column)]; }
+    auto numbers() const { return std::tie(at, lRatio); }
 };
 
 std::optional<CoefficientSet> LookupCoefficients(const CoefficientTable &table, QStringView lx,

@@ -3,9 +3,10 @@
 #include "kernel/boundarytype.h"
 #include "kernel/message.h"
 #include "wall/wallinputs.h"
+#include "wall/wallmoments.h"
 
-// One wall calculation: validation, pressures, coefficients, moments, and the texts of the
-// result box and of the wall section of the report. A refusal carries every box in order.
+// One wall calculation: its numbers (wall/wallmoments.h), then the texts of the result box and of
+// the wall section of the report. A refusal carries every box in order.
 CalcOutcome CalcWallTypeA(const WallInputs &inputs);
 CalcOutcome CalcWallTypeB(const WallInputs &inputs);
 CalcOutcome CalcWallTypeC(const WallInputs &inputs);

@@ -2,6 +2,7 @@
 
 #include "kernel/numberformat.h"
 #include "wall/coefficienttables.h"
+#include "wall/wallsection.h"
 
 namespace {
 
@@ -65,17 +66,69 @@ std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
     return RangeError(QString::fromUtf16(range.message));
 }
 
-CalcOutcome CalculateWall(BoundaryType type, const WallInputs &in)
+namespace {
+
+// The numbers of inputs that passed the checks of the type, refused when one overflows.
+Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in)
 {
+    WallMoments m = type == BoundaryType::A   ? MomentsOfTypeA(in)
+                    : type == BoundaryType::B ? MomentsOfTypeB(in)
+                                              : MomentsOfTypeC(in);
+    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+}
+
+// The checks of one type: the boxes of the inputs that are not numbers, else the range message.
+Computed<WallMoments> ComputeWallOfType(BoundaryType type, const WallInputs &in)
+{
+    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
+        return Computed<WallMoments>::Refused(boxes);
     if (std::optional<Message> range = WallRangeCheck(type, in))
-        return CalcOutcome::Refused(*range);
-    switch (type) {
+        return Computed<WallMoments>::Refused(*range);
+    return CheckedMoments(type, in);
+}
+
+} // namespace
+
+Computed<WallMoments> ComputeWallTypeA(const WallInputs &in)
+{
+    return ComputeWallOfType(BoundaryType::A, in);
+}
+
+Computed<WallMoments> ComputeWallTypeB(const WallInputs &in)
+{
+    return ComputeWallOfType(BoundaryType::B, in);
+}
+
+Computed<WallMoments> ComputeWallTypeC(const WallInputs &in)
+{
+    return ComputeWallOfType(BoundaryType::C, in);
+}
+
+Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &in)
+{
+    // The range check runs first; the type's own checks would only repeat it, since it passes
+    // spans that are not numbers to the validation, which refuses them.
+    if (std::optional<Message> range = WallRangeCheck(type, in))
+        return Computed<WallMoments>::Refused(*range);
+    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
+        return Computed<WallMoments>::Refused(boxes);
+    return CheckedMoments(type, in);
+}
+
+CalcOutcome RenderWall(const WallInputs &in, const WallMoments &m)
+{
+    switch (m.type) {
     case BoundaryType::A:
-        return CalcWallTypeA(in);
+        return RenderWallTypeA(in, m);
     case BoundaryType::B:
-        return CalcWallTypeB(in);
+        return RenderWallTypeB(in, m);
     case BoundaryType::C:
         break;
     }
-    return CalcWallTypeC(in);
+    return RenderWallTypeC(in, m);
+}
+
+CalcOutcome CalculateWall(BoundaryType type, const WallInputs &in)
+{
+    return Rendered(ComputeWall(type, in), [&](const WallMoments &m) { return RenderWall(in, m); });
 }

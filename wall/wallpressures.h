@@ -2,6 +2,8 @@
 
 #include "wall/wallinputs.h"
 
+#include <tuple>
+
 // Lateral pressures on the wall, kN/m², each held in single precision as the derivation prints
 // and reuses them. Water weighs 10 kN/m³ throughout.
 struct WallPressures
@@ -12,6 +14,8 @@ struct WallPressures
     float Pc; // earth at the groundwater level
     float Pv; // submerged earth at b
     float Pb; // total at b
+
+    auto numbers() const { return std::tie(K, Pa, Pw, Pc, Pv, Pb); }
 };
 
 WallPressures ComputeWallPressures(const WallValues &v);

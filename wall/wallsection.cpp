@@ -2,11 +2,11 @@
 
 #include "kernel/drawingid.h"
 #include "kernel/numberformat.h"
-#include "wall/wallcalc.h"
 
-void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p, float lRatio,
+void AppendLoadLines(TextLines &report, const WallInputs &in, const WallMoments &m,
                      QStringView waterLabel, QStringView bottomLabel)
 {
+    const WallPressures &p = m.pressures;
     const QString pa = FormatFixed(p.Pa, 2);
     const QString pw = FormatFixed(p.Pw, 2);
     const QString pc = FormatFixed(p.Pc, 2);
@@ -24,41 +24,16 @@ void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressure
         .line(bottomLabel, pc, u"+(γ'-10)×HD2×tgU2(45°－φ/2)", u"+", pw, u"=", FormatFixed(p.Pb, 2),
               u"KN/mU2")
         .line(u"LDx=", in.Lx, u"m", u"；", u"LDy=", in.Ly, u"m")
-        .line(u"LDy/LDx=", FormatFixed(lRatio, 3));
+        .line(u"LDy/LDx=", FormatFixed(m.triangularCoefficients.lRatio, 3));
 }
 
-std::optional<QList<Message>> WallRefusal(BoundaryType type, const WallInputs &in)
+void AppendUniformHeading(TextLines &report, const WallMoments &m, QStringView method)
 {
-    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
-        return boxes;
-    if (std::optional<Message> range = WallRangeCheck(type, in))
-        return QList<Message>{*range};
-    return std::nullopt;
-}
-
-ShorterSideLoads LoadsOnShorterSide(const WallValues &v, const WallPressures &p)
-{
-    // Compared as the locale reads them: leading numbers would take Ly "6,5" for shorter than
-    // Lx "6,4" where the decimal point is a comma.
-    ShorterSideLoads loads;
-    loads.side = RoundedFixed(v.ly <= v.lx ? v.ly : v.lx, 3);
-    const double l = loads.side.value;
-    loads.l = l;
-    loads.d = float(p.Pb - double(p.Pa));
-    loads.s1 = p.Pa * l * l;
-    loads.s2 = loads.d * l * l;
-    loads.s3 = v.hw * 10 * l * l;
-    return loads;
-}
-
-void AppendUniformHeading(TextLines &report, BoundaryType type, QStringView method,
-                          const ShorterSideLoads &loads)
-{
-    report.drawing(DrawingId::ReportPanel(type))
+    report.drawing(DrawingId::ReportPanel(m.type))
         .line(u"（2）μ＝1/6 ； ", method)
         .line(u"当μ=0时，在矩形荷载作用下：")
-        .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(loads.l * loads.l), u"=",
-              FormatFixed(loads.s1, 3), u"KN-m")
+        .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(m.spanSquared), u"=",
+              FormatFixed(m.uniformLoad, 3), u"KN-m")
         .line(u"查表计算结果如下：");
 }
 
@@ -69,7 +44,26 @@ void AppendTriangularHeading(TextLines &report, const QString &s2Text)
         .line(u"查表计算结果如下：");
 }
 
-double PoissonConverted(double own, double other)
+void AppendWaterLines(TextLines &text, const WallMoments &m,
+                      std::span<const char16_t *const> labels, const QString &loadText)
 {
-    return own + 1.0 / 6.0 * other;
+    const std::span<const ShownMoment> water = m.waterMoments();
+    for (size_t j = 0; j < labels.size(); ++j)
+        text.line(labels[j], m.triangularCoefficients.at[j].text, u"×", loadText, u"=",
+                  water[j].value.text, u"KN-m");
+}
+
+Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView waterHeading,
+                const QString &waterLoadText)
+{
+    TextLines box;
+    box.line(earthHeading).line(u"Pb=", FormatFixed(m.pressures.Pb, 2), u"KN/m2");
+    for (const ShownMoment &moment : m.earthMoments())
+        box.line(moment.name, u"=", moment.value.text, u"KN-m");
+    box.line(waterHeading);
+    const std::span<const ShownMoment> water = m.waterMoments();
+    for (size_t j = 0; j < water.size(); ++j)
+        box.line(water[j].name, u"=", m.triangularCoefficients.at[j].text, u"×", waterLoadText,
+                 u"=", water[j].value.text, u"KN-m");
+    return ResultBox(box.text());
 }

@@ -4,42 +4,62 @@
 #include "kernel/numberformat.h"
 #include "kernel/textlines.h"
 #include "wall/wallinputs.h"
-#include "wall/wallpressures.h"
+#include "wall/wallmoments.h"
 
-#include <optional>
+#include <QString>
 
-// Pieces that the three wall calculations share.
+#include <span>
 
-// What stops a wall calculation before it computes: the boxes of the inputs that are not
-// numbers, else the range message of a side ratio outside the type's tables.
-std::optional<QList<Message>> WallRefusal(BoundaryType type, const WallInputs &in);
+// Pieces that the three wall calculations share: for their numbers (wall/wallmoments.cpp) and for
+// their texts (wall/wallsection.cpp).
+
+// The numbers of each type, from inputs that passed its checks; a number may overflow.
+WallMoments MomentsOfTypeA(const WallInputs &in);
+WallMoments MomentsOfTypeB(const WallInputs &in);
+WallMoments MomentsOfTypeC(const WallInputs &in);
+
+// The numbers every type starts from: the pressures, Pb − Pa, the coefficients, the span and the
+// moments of the three loads by column on it.
+WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, CoefficientSet uniform,
+                            CoefficientSet triangular, RoundedText span);
+
+// Types B and C take their moments on the shorter side, rounded to three decimals (Ly on a tie),
+// and their loads as S1 = Pa·L², S2 = (Pb − Pa)·L², S3 = 10·Hw·L².
+RoundedText ShorterSide(const WallValues &v);
+void SetShorterSideLoads(WallMoments &m, double hw);
+
+// MDx' = MDx + 1/6 × MDy, from the three-decimal texts of the superposed moments.
+RoundedText PoissonConverted(const RoundedText &own, const RoundedText &other);
+
+// A moment of the result box, in the box's order.
+void AddShownMoment(WallMoments &m, LoadCase load, const QString &name, const RoundedText &value);
+
+// The water moments of the result box, one per triangular column, named as the box names them.
+void AddWaterMoments(WallMoments &m, std::span<const QString> names);
+
+// The texts of each type, from its numbers.
+CalcOutcome RenderWallTypeA(const WallInputs &in, const WallMoments &m);
+CalcOutcome RenderWallTypeB(const WallInputs &in, const WallMoments &m);
+CalcOutcome RenderWallTypeC(const WallInputs &in, const WallMoments &m);
 
 // Lines 1 to 14 of the wall section: the inputs and the pressures, with the load diagram on
-// line 3. The labels of the water
-// pressure (line 10) and of the pressure at b (line 12) differ by type.
-void AppendLoadLines(TextLines &report, const WallInputs &in, const WallPressures &p, float lRatio,
+// line 3. The labels of the water pressure (line 10) and of the pressure at b (line 12) differ by
+// type.
+void AppendLoadLines(TextLines &report, const WallInputs &in, const WallMoments &m,
                      QStringView waterLabel, QStringView bottomLabel);
-
-// Types B and C take their moments on the shorter side, rounded to three decimals (Ly on a tie):
-// S1 = Pa·L², S2 = (Pb − Pa)·L² with Pb − Pa in single precision, S3 = 10·Hw·L².
-struct ShorterSideLoads
-{
-    RoundedText side;
-    double l;
-    float d; // Pb − Pa
-    double s1, s2, s3;
-
-    bool finite() const { return AllFinite({l * l, d, s1, s2, s3}); }
-};
-ShorterSideLoads LoadsOnShorterSide(const WallValues &v, const WallPressures &p);
 
 // Lines 15 to 19 of types B and C, up to the moments of the uniform load: the drawing of the edge
 // condition, the method named by `method`, then Lmin² and S1.
-void AppendUniformHeading(TextLines &report, BoundaryType type, QStringView method,
-                          const ShorterSideLoads &loads);
+void AppendUniformHeading(TextLines &report, const WallMoments &m, QStringView method);
 
 // Lines 26 to 28 of type B, 24 to 26 of type C: the triangular load and S2.
 void AppendTriangularHeading(TextLines &report, const QString &s2Text);
 
-// MDx' = MDx + 1/6 × MDy, from the three-decimal texts of the superposed moments.
-double PoissonConverted(double own, double other);
+// The lines of the water moments: label, coefficient × load = moment, one per triangular column.
+void AppendWaterLines(TextLines &text, const WallMoments &m,
+                      std::span<const char16_t *const> labels, const QString &loadText);
+
+// The result box: the heading of the earth pressure, Pb and the earth moments, then the heading
+// of the water pressure and the water moments, each as coefficient × load = moment.
+Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView waterHeading,
+                const QString &waterLoadText);

@@ -6,12 +6,24 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kMoments = 6;
 
-// Labels by moment: the centre in x, the largest span moment in x, the centre in y, the largest
-// in y, the middle of the side edges and of the bottom edge.
+// Columns: the centre in x, the largest span moment in x, the centre in y, the largest in y, the
+// middle of the side edges and of the bottom edge.
+enum { Mx, Mxmax, My, Mymax, M0x, M0y };
+// The span moments converted to Poisson's ratio 1/6.
+enum { ConvertedMx, ConvertedMy, ConvertedMxmax, ConvertedMymax };
+
+// The result box names the earth moments in its own order (below) and the water moments by
+// column.
+const std::array<QString, kMoments> kWaterNames = {u"Mx水"_s,    u"Mxmax水"_s, u"My水"_s,
+                                                   u"Mymax水"_s, u"M0x水"_s,   u"M0y水"_s};
+
+// The labels of the report.
 constexpr std::array<const char16_t *, kMoments> kUniformLabels = {
     u"MDx1=", u"MGxmax1=", u"MDy1=", u"MGymax1=", u"MU0Dx1=", u"MU0Dy1="};
 constexpr std::array<const char16_t *, kMoments> kTriangularLabels = {
@@ -21,97 +33,81 @@ constexpr std::array<const char16_t *, kMoments> kSumLabels = {
     u"MGymax=MGymax1+MGymax2=", u"MU0Dx=MU0Dx1+MU0Dx2=",    u"MU0Dy=MU0Dy1+MU0Dy2="};
 constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
     u"MDx2水=", u"MGxmax水=", u"MDy水=", u"MGymax水=", u"MU0Dx水=", u"MU0Dy水="};
-constexpr std::array<const char16_t *, kMoments> kSummaryWaterLabels = {
-    u"Mx水=", u"Mxmax水=", u"My水=", u"Mymax水=", u"M0x水=", u"M0y水="};
-
-enum { Mx, Mxmax, My, Mymax, M0x, M0y };
 
 } // namespace
 
-CalcOutcome CalcWallTypeB(const WallInputs &in)
+WallMoments MomentsOfTypeB(const WallInputs &in)
 {
-    if (std::optional<QList<Message>> refusal = WallRefusal(BoundaryType::B, in))
-        return CalcOutcome::Refused(*refusal);
-
     const WallValues v = WallInputValues(in);
-    const WallPressures p = ComputeWallPressures(v);
-    const CoefficientSet rec = *LookupUniformB(in.Lx, in.Ly);
-    const CoefficientSet trigon = *LookupTriangularB(in.Lx, in.Ly);
-    const ShorterSideLoads loads = LoadsOnShorterSide(v, p);
-    const double l = loads.l;
-    const float d = loads.d;
-    std::array<double, kMoments> uniform{}, triangular{}, water{};
-    bool finite = loads.finite() && AllFinite({p.K, p.Pa, p.Pw, p.Pc, p.Pv, p.Pb, 10 * v.hw});
-    std::array<RoundedText, kMoments> sum;
-    for (size_t i = 0; i < kMoments; ++i) {
-        uniform[i] = rec.at[i].value * p.Pa * l * l;
-        triangular[i] = trigon.at[i].value * d * l * l;
-        water[i] = trigon.at[i].value * v.hw * 10 * l * l;
-        const double superposed = rec.at[i].value * p.Pa * l * l + trigon.at[i].value * d * l * l;
-        finite = finite && AllFinite({uniform[i], triangular[i], water[i], superposed});
-        if (finite) // the superposed moments are handed on as their three-decimal texts
-            sum[i] = RoundedFixed(superposed, 3);
-    }
-    // Poisson's ratio 1/6 for the span moments; the support moments stay as they are.
-    const std::array<double, 4> converted = {PoissonConverted(sum[Mx].value, sum[My].value),
-                                             PoissonConverted(sum[My].value, sum[Mx].value),
-                                             PoissonConverted(sum[Mxmax].value, sum[Mymax].value),
-                                             PoissonConverted(sum[Mymax].value, sum[Mxmax].value)};
-    if (!finite || !AllFinite({converted[0], converted[1], converted[2], converted[3]}))
-        return CalcOutcome::Refused(OverflowError(LargestField(WallFields(), in)));
-
-    const QString mxConverted = FormatFixed(converted[0], 3);
-    const QString myConverted = FormatFixed(converted[1], 3);
-    const QString mxmaxConverted = FormatFixed(converted[2], 3);
-    const QString mymaxConverted = FormatFixed(converted[3], 3);
-    const QString s1Text = FormatFixed(loads.s1, 2);
-    const QString s2Text = FormatFixed(loads.s2, 2);
-    const QString s3Text = FormatFixed(loads.s3, 2);
-    std::array<QString, kMoments> waterText;
+    WallMoments m = MomentsByColumn(BoundaryType::B, v, *LookupUniformB(in.Lx, in.Ly),
+                                    *LookupTriangularB(in.Lx, in.Ly), ShorterSide(v));
+    SetShorterSideLoads(m, v.hw);
+    // The superposed moments are handed on as their three-decimal texts; Poisson's ratio 1/6
+    // converts the span moments, the support moments stay as they are.
     for (size_t i = 0; i < kMoments; ++i)
-        waterText[i] = FormatFixed(water[i], 3);
+        m.superposed[i] = RoundedFixed(m.uniform[i] + m.triangular[i], 3);
+    const auto &sum = m.superposed;
+    m.converted = {PoissonConverted(sum[Mx], sum[My]), PoissonConverted(sum[My], sum[Mx]),
+                   PoissonConverted(sum[Mxmax], sum[Mymax]),
+                   PoissonConverted(sum[Mymax], sum[Mxmax])};
 
-    TextLines report;
-    AppendLoadLines(report, in, p, trigon.lRatio, u"水侧压力：Pw=γDw×HD2=",
-                    u"b点土压强：Pb=Pc+Pv+Pw=");
-    AppendUniformHeading(report, BoundaryType::B, u"按照三边固支一边简支进行计算，图（2）", loads);
+    const auto earth = [&](const QString &name, const RoundedText &value) {
+        AddShownMoment(m, LoadCase::EarthOutside, name, value);
+    };
+    earth(u"Mx"_s, m.converted[ConvertedMx]);
+    earth(u"My"_s, m.converted[ConvertedMy]);
+    earth(u"M0x"_s, sum[M0x]);
+    earth(u"M0y"_s, sum[M0y]);
+    earth(u"Mxmax"_s, m.converted[ConvertedMxmax]);
+    earth(u"Mymax"_s, m.converted[ConvertedMymax]);
+    AddWaterMoments(m, kWaterNames);
+    return m;
+}
+
+CalcOutcome RenderWallTypeB(const WallInputs &in, const WallMoments &m)
+{
+    const QString s1Text = FormatFixed(m.uniformLoad, 2);
+    const QString s2Text = FormatFixed(m.triangularLoad, 2);
+    const QString s3Text = FormatFixed(m.waterLoad, 2);
+    const auto &sum = m.superposed;
+    const auto &converted = m.converted;
+
+    TextLines report(TextKind::Report);
+    AppendLoadLines(report, in, m, u"水侧压力：Pw=γDw×HD2=", u"b点土压强：Pb=Pc+Pv+Pw=");
+    AppendUniformHeading(report, m, u"按照三边固支一边简支进行计算，图（2）");
     for (size_t i = 0; i < kMoments; ++i)
-        report.line(kUniformLabels[i], rec.at[i].text, u"×", s1Text, u"=",
-                    FormatFixed(uniform[i], 3), u"KN-m");
+        report.line(kUniformLabels[i], m.uniformCoefficients.at[i].text, u"×", s1Text, u"=",
+                    FormatFixed(m.uniform[i], 3), u"KN-m");
     AppendTriangularHeading(report, s2Text);
     for (size_t i = 0; i < kMoments; ++i)
-        report.line(kTriangularLabels[i], trigon.at[i].text, u"×", s2Text, u"=",
-                    FormatFixed(triangular[i], 3), u"KN-m");
+        report.line(kTriangularLabels[i], m.triangularCoefficients.at[i].text, u"×", s2Text, u"=",
+                    FormatFixed(m.triangular[i], 3), u"KN-m");
     report.line(u"迭加后：");
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kSumLabels[i], sum[i].text, u"KN-m");
     report.line(u"当μ＝1/6时，根据公式可得：")
-        .line(u"MDx'=", sum[Mx].text, u"+", u"1/6×MDy=", mxConverted, u"KN-m")
-        .line(u"MDy'=", sum[My].text, u"+", u"1/6×MDx=", myConverted, u"KN-m")
-        .line(u"MGxmax'=", sum[Mxmax].text, u"+", u"1/6×MGymax=", mxmaxConverted, u"KN-m")
-        .line(u"MGymax'=", sum[Mymax].text, u"+", u"1/6×MGxmax=", mymaxConverted, u"KN-m");
+        .line(u"MDx'=", sum[Mx].text, u"+", u"1/6×MDy=", converted[ConvertedMx].text, u"KN-m")
+        .line(u"MDy'=", sum[My].text, u"+", u"1/6×MDx=", converted[ConvertedMy].text, u"KN-m")
+        .line(u"MGxmax'=", sum[Mxmax].text, u"+", u"1/6×MGymax=", converted[ConvertedMxmax].text,
+              u"KN-m")
+        .line(u"MGymax'=", sum[Mymax].text, u"+", u"1/6×MGxmax=", converted[ConvertedMymax].text,
+              u"KN-m");
     report.line()
         .line(u"池内壁水压计算：")
         .line(u"水池水位高度：", in.Hw, u"m")
-        .line(u"Min(Lx,Ly)=", loads.side.text, u"m", u"；", u"P=", FormatGeneral(10 * v.hw),
+        .line(u"Min(Lx,Ly)=", m.span.text, u"m", u"；", u"P=", FormatGeneral(m.waterPressure),
               u"KN/m")
         .line(u"在水压力的作用下：");
-    for (size_t i = 0; i < kMoments; ++i)
-        report.line(kWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i], u"KN-m");
+    AppendWaterLines(report, m, kWaterLabels, s3Text);
 
-    TextLines summary;
-    summary.line(u"壁板在土压力作用下，壁板外侧：")
-        .line(u"Pb=", FormatFixed(p.Pb, 2), u"KN/m2")
-        .line(u"Mx=", mxConverted, u"KN-m")
-        .line(u"My=", myConverted, u"KN-m")
-        .line(u"M0x=", sum[M0x].text, u"KN-m")
-        .line(u"M0y=", sum[M0y].text, u"KN-m")
-        .line(u"Mxmax=", mxmaxConverted, u"KN-m")
-        .line(u"Mymax=", mymaxConverted, u"KN-m")
-        .line(u"壁板在水压力作用下：");
-    for (size_t i = 0; i < kMoments; ++i)
-        summary.line(kSummaryWaterLabels[i], trigon.at[i].text, u"×", s3Text, u"=", waterText[i],
-                     u"KN-m");
+    return {{},
+            WallBox(m, u"壁板在土压力作用下，壁板外侧：", u"壁板在水压力作用下：", s3Text),
+            report.text(),
+            report.drawings()};
+}
 
-    return {{}, ResultBox(summary.text()), report.text(), report.drawings()};
+CalcOutcome CalcWallTypeB(const WallInputs &in)
+{
+    return Rendered(ComputeWallTypeB(in),
+                    [&](const WallMoments &m) { return RenderWallTypeB(in, m); });
 }

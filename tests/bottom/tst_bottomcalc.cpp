@@ -1,9 +1,12 @@
 #include "bottom/bottomcalc.h"
+#include "tests/kernel/reportparagraphs.h"
 
 #include <QLocale>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(BottomInputs)
 
 namespace {
 
@@ -223,6 +226,48 @@ private Q_SLOTS:
         QCOMPARE(box.text, text);
         QCOMPARE(box.field, field);
         QCOMPARE(outcome.report, QString());
+    }
+
+    // The four moments of the result box after the adjustment, by name and value as shown.
+    void shownMoments_data()
+    {
+        QTest::addColumn<BottomInputs>("inputs");
+        QTest::addColumn<QStringList>("moments");
+        QTest::newRow("defaults") << BottomInputs{}
+                                  << QStringList{u"Mx=103.991"_s, u"My=81.041"_s, u"M0x=-243.567"_s,
+                                                 u"M0y=-220.523"_s};
+        QTest::newRow("row 0.60") << BottomInputs{u"6"_s, u"10"_s, u"50"_s}
+                                  << QStringList{u"Mx=68.340"_s, u"My=24.690"_s, u"M0x=-142.740"_s,
+                                                 u"M0y=-102.780"_s};
+    }
+
+    void shownMoments()
+    {
+        QFETCH(BottomInputs, inputs);
+        QFETCH(QStringList, moments);
+        const Computed<SlabMoments> computed = ComputeBottomSlab(inputs);
+        QVERIFY(computed);
+        QStringList written;
+        for (const ShownMoment &m : computed->moments) {
+            QCOMPARE(m.element, StructuralElement::BottomSlab);
+            QCOMPARE(m.load, LoadCase::SlabLoad);
+            QVERIFY(m.value.value == ParseNumber(m.value.text));
+            written.append(m.name + u"="_s + m.value.text);
+        }
+        QCOMPARE(written, moments);
+    }
+
+    // A typed text whose blanks hold a line break is a number; the report writes the break as a
+    // blank wherever it copies the text, the box shows it as typed.
+    void lineBreakInATypedText()
+    {
+        const CalcOutcome plain = CalcBottomSlab({u"9"_s, u"10.2"_s, u"50"_s});
+        const CalcOutcome broken = CalcBottomSlab({u"9"_s, u"10.2\r\n"_s, u" 50\n"_s});
+        QVERIFY(broken.accepted());
+        QCOMPARE(ReportParagraphs(broken.report).size(), ReportParagraphs(plain.report).size());
+        QCOMPARE(broken.report.count(u" 50 ×"_s), 4);
+        QVERIFY(broken.report.contains(u"线荷载q= 50 KN/m；LDx=9m；LDy=10.2  m"_s));
+        QVERIFY(broken.result.text.contains(u"线荷载q= 50\nKN/m；Lx=9m；Ly=10.2\r\nm"_s));
     }
 
     void fieldsNameTheControlsWithTheirDefaults()

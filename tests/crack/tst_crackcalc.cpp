@@ -1,4 +1,5 @@
 #include "crack/crackcalc.h"
+#include "tests/kernel/reportparagraphs.h"
 
 #include <QLocale>
 #include <QTest>
@@ -176,6 +177,84 @@ private Q_SLOTS:
         QVERIFY2(display[4].endsWith(h0), qPrintable(display[4]));
         QCOMPARE(display[3],
                  u"Mk=200KN-m，混凝土保护层厚度：C=30mm；板厚："_s + thickness + u"mm"_s);
+    }
+
+    // The numeric entry on the worked examples: section, materials and Mk in; the numbers as the
+    // texts show them (an empty expectation is not checked).
+    void numericEntry_data()
+    {
+        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("bars");
+        QTest::addColumn<double>("mk");
+        QTest::addColumn<QStringList>("shown"); // h0, As/Ate, ρte, σsk, ψ unbounded, ψ, Wmax
+        QTest::addColumn<bool>("satisfied");
+        QTest::newRow("defaults") << u"HRB335"_s << u"20"_s << 200.0
+                                  << QStringList{u"525"_s,   u"0.011"_s, u"0.011"_s,  u"139.451"_s,
+                                                 u"0.279"_s, u"0.279"_s, u"0.08067"_s}
+                                  << true;
+        QTest::newRow("HPB235") << u"HPB235"_s << u"20"_s << 200.0
+                                << QStringList{u"525"_s,   u"0.011"_s, u"0.011"_s,  u"139.451"_s,
+                                               u"0.279"_s, u"0.279"_s, u"0.10023"_s}
+                                << true;
+        QTest::newRow("6/8: ρte bounded below")
+            << u"HRB335"_s << u"6/8"_s << 200.0
+            << QStringList{u"525"_s, u"0.001"_s, u"0.010"_s, {}, u"0.983"_s, u"0.983"_s, {}}
+            << false;
+        QTest::newRow("ψ bounded below")
+            << u"HRB335"_s << u"20"_s << 20.0
+            << QStringList{u"525"_s,    u"0.011"_s, u"0.011"_s, u"13.945"_s,
+                           u"-7.105"_s, u"0.200"_s, {}}
+            << true;
+    }
+
+    void numericEntry()
+    {
+        QFETCH(QString, steel);
+        QFETCH(QString, bars);
+        QFETCH(double, mk);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, satisfied);
+        CrackMaterials materials{*ConcreteTensileStrength(u"C30"), *ReinforcementOf(steel), {}};
+        const float nu = materials.steel.nu;
+        const BarPair *pair = FindBarPair(bars);
+        materials.bars = pair ? PairBars(*pair, 100, nu) : SingleBars(bars.toDouble(), 100, nu);
+        const CrackWidthCheck c = CheckCrackWidth({550, 30}, materials, mk);
+        const QStringList actual{FormatGeneral(c.h0),      FormatFixed(c.ratio, 3),
+                                 FormatFixed(c.rho, 3),    FormatFixed(c.sigma, 3),
+                                 FormatFixed(c.psiRaw, 3), FormatFixed(c.psi, 3),
+                                 FormatFixed(c.wmax, 5)};
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (!shown[i].isEmpty())
+                QCOMPARE(actual[i], shown[i]);
+        }
+        QCOMPARE(c.satisfied, satisfied);
+        QCOMPARE(c.wmax <= 0.2f, satisfied);
+    }
+
+    // The text entry writes its texts from the numeric entry.
+    void textEntryUsesTheNumericEntry()
+    {
+        const Computed<CrackWidthCheck> computed = ComputeCrackWidth(Retyped({u"M=150"_s}));
+        QVERIFY(computed);
+        QVERIFY(computed->mk == 150);
+        QVERIFY(computed->section.h == 550 && computed->section.cover == 30);
+        QVERIFY(computed->materials.bars.As == 3140.0f);
+        QCOMPARE(DisplayLines({u"M=150"_s}).at(9), u"Wmax=2.1×σsk(1.9C+0.08deq/ρte)/Es="_s +
+                                                       FormatFixed(computed->wmax, 5) + u"mm"_s);
+    }
+
+    // A typed text whose blanks hold a line break is a number; the report writes the break as a
+    // blank, the box shows it as typed.
+    void lineBreakInATypedText()
+    {
+        const CalcOutcome plain = CalcCrackWidth(CrackInputs{});
+        const CalcOutcome broken = CalcCrackWidth(Retyped({u"M=200\r\n"_s, u"D_steel= 20\n"_s}));
+        QVERIFY(broken.accepted());
+        QCOMPARE(ReportParagraphs(broken.report).size(), ReportParagraphs(plain.report).size());
+        QVERIFY(broken.report.contains(u"直径 20 mm"_s));
+        QVERIFY(broken.report.contains(u"MDk=200  KN-m"_s));
+        QVERIFY(broken.result.text.contains(u"直径 20\nmm"_s));
+        QVERIFY(broken.result.text.contains(u"Mk=200\r\nKN-m"_s));
     }
 
     void verdict_data()

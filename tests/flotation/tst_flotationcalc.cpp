@@ -1,9 +1,12 @@
 #include "flotation/flotationcalc.h"
+#include "tests/kernel/reportparagraphs.h"
 
 #include <QLocale>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(FactorAgainstLimit)
 
 namespace {
 
@@ -167,6 +170,51 @@ private Q_SLOTS:
         QCOMPARE(box.text, text);
         QCOMPARE(box.field, field);
         QCOMPARE(outcome.report, QString());
+    }
+
+    // Kf against 1.05, compared unrounded in single precision.
+    void verdict_data()
+    {
+        QTest::addColumn<QString>("G1");
+        QTest::addColumn<QString>("kf");
+        QTest::addColumn<FactorAgainstLimit>("comparison");
+        QTest::addColumn<bool>("satisfied");
+        QTest::newRow("defaults") << u"5000"_s << u"1.700"_s << FactorAgainstLimit::Above << true;
+        QTest::newRow("exactly 1.05")
+            << u"1750"_s << u"1.050"_s << FactorAgainstLimit::Equal << true;
+        QTest::newRow("shown as 1.050, below")
+            << u"1749"_s << u"1.050"_s << FactorAgainstLimit::Below << false;
+    }
+
+    void verdict()
+    {
+        QFETCH(QString, G1);
+        QFETCH(QString, kf);
+        QFETCH(FactorAgainstLimit, comparison);
+        QFETCH(bool, satisfied);
+        FlotationInputs inputs;
+        inputs.Gb1 = G1;
+        const Computed<FlotationCheck> computed = ComputeFlotation(inputs);
+        QVERIFY(computed);
+        QVERIFY(computed->F == 5000);
+        QCOMPARE(FormatFixed(computed->Kf, 3), kf);
+        QCOMPARE(computed->comparison, comparison);
+        QCOMPARE(computed->satisfied(), satisfied);
+    }
+
+    // A typed text whose blanks hold a line break is a number; the report writes the break as a
+    // blank, the box shows it as typed.
+    void lineBreakInATypedText()
+    {
+        FlotationInputs inputs;
+        inputs.Gb1 = u"5000\n"_s;
+        inputs.Gb5 = u"\u2029500"_s;
+        const CalcOutcome plain = CalcFlotation(FlotationInputs{});
+        const CalcOutcome broken = CalcFlotation(inputs);
+        QVERIFY(broken.accepted());
+        QCOMPARE(ReportParagraphs(broken.report).size(), ReportParagraphs(plain.report).size());
+        QVERIFY(broken.report.contains(u"=5000 +2000+500+500+ 500=8500KN"_s));
+        QVERIFY(broken.result.text.contains(u"=5000\n+2000+500+500+\u2029500=8500KN"_s));
     }
 
     void fieldsNameTheControlsWithTheirDefaults()
