@@ -26,13 +26,23 @@ struct Strip
     double wlim;
 };
 
+// The strength of the section depends on the bar size alone, through h0.
+struct BarSection
+{
+    double h0;
+    double alphaS;
+    double xi;
+    double AsReq;
+    bool strength; // αs ≤ αs,max
+    bool finite;   // no number of it overflowed
+};
+
 struct Candidate
 {
     DesignBars bars;
-    bool strength = false; // αs ≤ αs,max
-    bool enough = false;   // As ≥ max(As,req, As,min)
-    bool holds = false;    // enough and Wmax ≤ wlim
-    bool finite = true;    // no number of it overflowed
+    bool enough = false; // As ≥ max(As,req, As,min)
+    bool holds = false;  // enough and Wmax ≤ wlim
+    bool finite = true;  // no number of it overflowed
 };
 
 // Areas compared exactly: As is proportional to d²/s.
@@ -58,24 +68,37 @@ bool Heavier(const DesignBars &a, const DesignBars &b)
 }
 
 // Every limit is inclusive: αs = αs,max, As = the steel needed and Wmax = wlim all pass.
-Candidate Evaluate(const Strip &strip, int d, int s)
+BarSection SectionOf(const Strip &strip, int d)
+{
+    const DesignMaterials &m = strip.m;
+    BarSection b{};
+    b.h0 = strip.h - strip.c - d / 2.0;
+    const double resistance = m.alpha1 * m.fc * kStripWidth * b.h0 * b.h0;
+    b.alphaS = strip.M * 1e6 / resistance;
+    b.strength = b.alphaS <= m.alphaSMax;
+    b.finite = AllFinite({resistance, b.alphaS});
+    if (b.strength) {
+        b.xi = 1 - std::sqrt(1 - 2 * b.alphaS);
+        b.AsReq = m.alpha1 * m.fc * kStripWidth * b.xi * b.h0 / m.fy;
+        b.finite = b.finite && AllFinite({b.xi, b.AsReq});
+    }
+    return b;
+}
+
+// Bars of size d at spacing s in a section that holds for strength.
+Candidate Evaluate(const Strip &strip, const BarSection &section, int d, int s)
 {
     const DesignMaterials &m = strip.m;
     Candidate k;
     DesignBars &b = k.bars;
     b.d = d;
     b.s = s;
-    b.h0 = strip.h - strip.c - d / 2.0;
+    b.h0 = section.h0;
+    b.alphaS = section.alphaS;
+    b.xi = section.xi;
+    b.AsReq = section.AsReq;
     // 250·d²/s first: arrangements of equal area get the same double.
     b.As = std::numbers::pi * (250.0 * d * d / s);
-    const double resistance = m.alpha1 * m.fc * kStripWidth * b.h0 * b.h0;
-    b.alphaS = strip.M * 1e6 / resistance;
-    k.finite = AllFinite({resistance, b.alphaS});
-    k.strength = b.alphaS <= m.alphaSMax;
-    if (!k.strength)
-        return k;
-    b.xi = 1 - std::sqrt(1 - 2 * b.alphaS);
-    b.AsReq = m.alpha1 * m.fc * kStripWidth * b.xi * b.h0 / m.fy;
     const double ate = 0.5 * kStripWidth * strip.h;
     b.rhoTeRatio = b.As / ate;
     b.rhoTe = std::max(b.rhoTeRatio, 0.01);
@@ -88,9 +111,15 @@ Candidate Evaluate(const Strip &strip, int d, int s)
     b.wMax = 2.1 * b.psi * b.sigmaSk / m.Es * (1.9 * b.crackCover + 0.08 * b.deq / b.rhoTe);
     k.enough = b.As >= std::max(b.AsReq, strip.AsMin);
     k.holds = k.enough && b.wMax <= strip.wlim;
-    k.finite = k.finite && AllFinite({b.xi, b.AsReq, ate, b.rhoTeRatio, stressArm, b.sigmaSk,
-                                      b.psiRaw, b.deq, b.wMax});
+    k.finite = AllFinite({ate, b.rhoTeRatio, stressArm, b.sigmaSk, b.psiRaw, b.deq, b.wMax});
     return k;
+}
+
+// Mk is the moment's magnitude, and its text the moment's text without the locale's minus.
+QString WithoutSign(const QString &text)
+{
+    const QString minus = QLocale().negativeSign();
+    return text.startsWith(minus) ? text.sliced(minus.size()) : text;
 }
 
 // The row of one moment; none when a number overflowed.
@@ -98,21 +127,15 @@ std::optional<DesignRow> DesignOf(const DesignMoment &moment, const DesignMateri
                                   const DesignNumbers &n)
 {
     const bool wall = moment.element == DesignElement::Wall;
-    DesignRow row{moment.element,
-                  moment.loadCase,
-                  moment.name,
-                  moment.value.text,
-                  std::abs(moment.value.value),
-                  FaceInTension(moment.loadCase, moment.value.value),
-                  wall ? n.tw : n.tb,
-                  wall ? n.cw : n.cb,
-                  0,
-                  0,
-                  DesignStatus::Section,
-                  std::nullopt};
-    const QString minus = QLocale().negativeSign();
-    if (row.mkText.startsWith(minus))
-        row.mkText.remove(0, minus.size());
+    DesignRow row;
+    row.element = moment.element;
+    row.loadCase = moment.loadCase;
+    row.name = moment.name;
+    row.mkText = WithoutSign(moment.value.text);
+    row.Mk = std::abs(moment.value.value);
+    row.face = FaceInTension(moment.loadCase, moment.value.value);
+    row.h = wall ? n.tw : n.tb;
+    row.c = wall ? n.cw : n.cb;
     row.M = n.gamma * row.Mk;
     row.AsMin = m.rhoMin * kStripWidth * row.h;
     if (!AllFinite({row.Mk, row.M, row.AsMin}))
@@ -123,12 +146,15 @@ std::optional<DesignRow> DesignOf(const DesignMoment &moment, const DesignMateri
     std::optional<DesignBars> heaviest; // of those that pass strength
     bool enough = false;
     for (int d : kDesignDiameters) {
+        const BarSection section = SectionOf(strip, d);
+        if (!section.finite)
+            return std::nullopt;
+        if (!section.strength)
+            continue;
         for (int s : kDesignSpacings) {
-            const Candidate k = Evaluate(strip, d, s);
+            const Candidate k = Evaluate(strip, section, d, s);
             if (!k.finite)
                 return std::nullopt;
-            if (!k.strength)
-                continue;
             enough = enough || k.enough;
             if (!heaviest || Heavier(k.bars, *heaviest))
                 heaviest = k.bars;

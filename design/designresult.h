@@ -52,17 +52,17 @@ struct DesignBars
 // The design of one moment.
 struct DesignRow
 {
-    DesignElement element;
-    DesignCase loadCase;
+    DesignElement element = DesignElement::Wall;
+    DesignCase loadCase = DesignCase::Earth;
     QString name;
     QString mkText; // Mk as the moment's text shows it, without its sign
-    double Mk;      // |moment|, kN·m
-    TensionFace face;
-    double h;     // element thickness, mm
-    double c;     // cover, mm
-    double M;     // γ·Mk, kN·m
-    double AsMin; // ρmin·b·h, mm²
-    DesignStatus status;
+    double Mk = 0;  // |moment|, kN·m
+    TensionFace face = TensionFace::Inner;
+    double h = 0;     // element thickness, mm
+    double c = 0;     // cover, mm
+    double M = 0;     // γ·Mk, kN·m
+    double AsMin = 0; // ρmin·b·h, mm²
+    DesignStatus status = DesignStatus::Section;
     // The chosen bars; for steel and crack the heaviest that pass strength; none for section.
     std::optional<DesignBars> bars;
 };
@@ -71,8 +71,8 @@ struct DesignResult
 {
     QString concrete;      // the concrete grade, as typed
     QString reinforcement; // the reinforcement grade, as typed
-    DesignMaterials materials;
-    double gamma; // load factor
-    double wlim;  // crack-width limit, mm
+    DesignMaterials materials{};
+    double gamma = 0; // load factor
+    double wlim = 0;  // crack-width limit, mm
     QList<DesignRow> rows;
 };
