@@ -23,13 +23,10 @@ constexpr NumberCheck<CrackInputs> kNumberChecks[] = {
     {&CrackInputs::C, u"C", u"保护层厚度应为数字,请检查输入是否有误！"},
 };
 
-// Inputs that are numbers but leave the check without a meaning, and material texts that are not
-// in their tables.
+// Inputs that are numbers but leave the check without a meaning, and bar texts that are not in
+// their table.
 constexpr char16_t kZeroMoment[] = u"弯矩M值不能为零,请检查输入是否有误！";
 constexpr char16_t kThinSlab[] = u"板的厚度过小,有效高度h0应大于零,请检查输入是否有误！";
-constexpr char16_t kUnknownConcrete[] = u"混凝土等级应为C20至C65之一,请检查输入是否有误！";
-constexpr char16_t kUnknownReinforcement[] =
-    u"钢筋强度等级应为HPB235、HRB335或HRB400,请检查输入是否有误！";
 constexpr char16_t kUnknownBars[] = u"钢筋直径应为数字或列表中的直径组合,请检查输入是否有误！";
 constexpr char16_t kBarNotPositive[] = u"钢筋直径应大于零,请检查输入是否有误！";
 constexpr char16_t kSpacingNotNumber[] = u"钢筋间距应为数字,请检查输入是否有误！";
@@ -65,11 +62,11 @@ std::variant<Message, CheckedInputs> Checked(const CrackInputs &in)
         return Refusal(u"B", kThinSlab);
     const std::optional<float> ftk = ConcreteTensileStrength(in.Com_Con);
     if (!ftk)
-        return Refusal(u"Com_Con", kUnknownConcrete);
+        return UnknownConcreteGrade();
     c.materials.ftk = *ftk;
     const std::optional<Reinforcement> steel = ReinforcementOf(in.Com_rein);
     if (!steel)
-        return Refusal(u"Com_rein", kUnknownReinforcement);
+        return UnknownReinforcementGrade();
     c.materials.steel = *steel;
     const BarPair *pair = FindBarPair(in.D_steel);
     const std::optional<double> diameter = ParseNumber(in.D_steel);

@@ -91,6 +91,19 @@ std::optional<Reinforcement> ReinforcementOf(QStringView grade)
     return std::nullopt;
 }
 
+Message UnknownConcreteGrade()
+{
+    return InputError(QStringLiteral("Com_Con"),
+                      QStringLiteral("混凝土等级应为C20至C65之一,请检查输入是否有误！"));
+}
+
+Message UnknownReinforcementGrade()
+{
+    return InputError(
+        QStringLiteral("Com_rein"),
+        QStringLiteral("钢筋强度等级应为HPB235、HRB335或HRB400,请检查输入是否有误！"));
+}
+
 const BarPair *FindBarPair(QStringView text)
 {
     return Find<BarPair>(kPairs, text);

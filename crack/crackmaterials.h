@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kernel/message.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -27,6 +29,11 @@ struct Reinforcement
 };
 
 std::optional<Reinforcement> ReinforcementOf(QStringView grade);
+
+// The boxes for a grade that is not in its list, wherever a grade is typed: every window that
+// asks for one names its fields Com_Con and Com_rein.
+Message UnknownConcreteGrade();
+Message UnknownReinforcementGrade();
 
 // Bars per metre width at spacing s (mm): the steel area As (mm²) and the equivalent diameter
 // deq (mm).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kernel/reporttable.h"
+
 #include <QList>
 #include <QString>
 
@@ -51,6 +53,7 @@ struct CalcOutcome
     Message result;
     QString report;
     QList<DrawingAnchor> drawings;
+    QList<TableAnchor> tables = {}; // placed like the drawings
 
     bool accepted() const { return refusal.isEmpty(); }
 

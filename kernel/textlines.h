@@ -40,8 +40,16 @@ public:
         return line();
     }
 
+    // An empty line on which the report shows the table.
+    TextLines &table(ReportTable table)
+    {
+        m_tables.append({m_lines, std::move(table)});
+        return line();
+    }
+
     const QString &text() const { return m_text; }
     const QList<DrawingAnchor> &drawings() const { return m_drawings; }
+    const QList<TableAnchor> &tables() const { return m_tables; }
 
 private:
     // 1 for what ends a line or a paragraph: CR and LF as the report markup reads them, and the
@@ -70,5 +78,6 @@ private:
     TextKind m_kind;
     QString m_text;
     QList<DrawingAnchor> m_drawings;
+    QList<TableAnchor> m_tables;
     qsizetype m_lines = 0;
 };

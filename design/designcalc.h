@@ -1,0 +1,23 @@
+#pragma once
+
+#include "design/designinputs.h"
+#include "design/designresult.h"
+#include "kernel/computed.h"
+#include "kernel/message.h"
+
+#include <span>
+
+// The face in tension: a moment of zero counts as positive. On the wall, positive earth-pressure
+// moments stretch the inner face and positive water-pressure moments the outer face; on the
+// bottom slab, under the ground reaction, positive moments stretch the top face.
+TensionFace FaceInTension(LoadCase loadCase, double moment);
+
+// The reinforcement of every moment, in the order given (the wall's in its result box's order,
+// then the bottom slab's): for each, the lightest of the 9 × 12 bar arrangements that holds for
+// strength, the least ratio and the crack width. A refusal when the checks fail (an empty list:
+// nothing to design) or when a number overflows.
+Computed<DesignResult> ComputeDesign(const DesignInputs &inputs,
+                                     std::span<const ShownMoment> moments);
+
+// The design with the texts of its result box and of its report section.
+CalcOutcome CalcDesign(const DesignInputs &inputs, std::span<const ShownMoment> moments);

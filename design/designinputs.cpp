@@ -1,0 +1,83 @@
+#include "design/designinputs.h"
+
+#include "crack/crackmaterials.h"
+#include "design/designbars.h"
+
+namespace {
+
+constexpr InputField<DesignInputs> kFields[] = {
+    {u"Com_Con", u"", u"", u"混凝土等级", &DesignInputs::Com_Con},
+    {u"Com_rein", u"", u"", u"钢筋等级", &DesignInputs::Com_rein},
+    {u"tw", u"hw", u"mm", u"壁板厚度", &DesignInputs::tw},
+    {u"cw", u"cw", u"mm", u"壁板保护层厚度", &DesignInputs::cw},
+    {u"tb", u"hb", u"mm", u"底板厚度", &DesignInputs::tb},
+    {u"cb", u"cb", u"mm", u"底板保护层厚度", &DesignInputs::cb},
+    {u"gamma", u"γ", u"", u"荷载分项系数", &DesignInputs::gamma},
+    {u"wlim", u"wlim", u"mm", u"裂缝宽度限值", &DesignInputs::wlim},
+};
+
+constexpr NumberCheck<DesignInputs> kNumberChecks[] = {
+    {&DesignInputs::tw, u"tw", u"壁板厚度应为数字,请检查输入是否有误！"},
+    {&DesignInputs::cw, u"cw", u"壁板保护层厚度应为数字,请检查输入是否有误！"},
+    {&DesignInputs::tb, u"tb", u"底板厚度应为数字,请检查输入是否有误！"},
+    {&DesignInputs::cb, u"cb", u"底板保护层厚度应为数字,请检查输入是否有误！"},
+    {&DesignInputs::gamma, u"gamma", u"荷载分项系数应为数字,请检查输入是否有误！"},
+    {&DesignInputs::wlim, u"wlim", u"裂缝宽度限值应为数字,请检查输入是否有误！"},
+};
+
+constexpr char16_t kNothingToDesign[] = u"请先进行壁板或底板计算！";
+constexpr char16_t kNegativeCover[] = u"保护层厚度不能为负,请检查输入是否有误！";
+constexpr char16_t kThinWall[] = u"壁板厚度过小,请检查输入是否有误！";
+constexpr char16_t kThinSlab[] = u"底板厚度过小,请检查输入是否有误！";
+constexpr char16_t kGammaNotPositive[] = u"荷载分项系数应大于零,请检查输入是否有误！";
+constexpr char16_t kLimitNotPositive[] = u"裂缝宽度限值应大于零,请检查输入是否有误！";
+
+// Every bar of the search must leave an effective depth h0 = h − c − d/2 above zero.
+constexpr double kHalfLargestBar = kLargestDesignDiameter / 2.0;
+
+Message Refusal(const char16_t *field, const char16_t *text)
+{
+    return InputError(QString::fromUtf16(field), QString::fromUtf16(text));
+}
+
+} // namespace
+
+InputFields<DesignInputs> DesignFields()
+{
+    return kFields;
+}
+
+DesignNumbers DesignNumbersOf(const DesignInputs &in)
+{
+    return {*ParseNumber(in.tw), *ParseNumber(in.cw),    *ParseNumber(in.tb),
+            *ParseNumber(in.cb), *ParseNumber(in.gamma), *ParseNumber(in.wlim)};
+}
+
+std::optional<Message> CheckDesignInputs(const DesignInputs &in, bool hasMoments)
+{
+    if (!hasMoments)
+        return Message{MessageIcon::Error,
+                       QStringLiteral("配筋计算"),
+                       QString::fromUtf16(kNothingToDesign),
+                       {}};
+    if (!ConcreteTensileStrength(in.Com_Con))
+        return UnknownConcreteGrade();
+    if (!ReinforcementOf(in.Com_rein))
+        return UnknownReinforcementGrade();
+    if (std::optional<Message> error = FirstNonNumber<DesignInputs>(kNumberChecks, in))
+        return error;
+    const DesignNumbers n = DesignNumbersOf(in);
+    if (n.cw < 0)
+        return Refusal(u"cw", kNegativeCover);
+    if (n.cb < 0)
+        return Refusal(u"cb", kNegativeCover);
+    if (n.tw - n.cw - kHalfLargestBar <= 0)
+        return Refusal(u"tw", kThinWall);
+    if (n.tb - n.cb - kHalfLargestBar <= 0)
+        return Refusal(u"tb", kThinSlab);
+    if (n.gamma <= 0)
+        return Refusal(u"gamma", kGammaNotPositive);
+    if (n.wlim <= 0)
+        return Refusal(u"wlim", kLimitNotPositive);
+    return std::nullopt;
+}

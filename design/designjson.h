@@ -1,0 +1,9 @@
+#pragma once
+
+#include "design/designresult.h"
+
+#include <QJsonObject>
+
+// The numbers of a design at full precision, for checking by other programs: {"materials": {…},
+// "rows": [{…}]}. A row of status "section" has no bars: their numbers are null.
+QJsonObject DesignResultJson(const DesignResult &result);

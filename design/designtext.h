@@ -1,0 +1,26 @@
+#pragma once
+
+#include "design/designresult.h"
+#include "kernel/reporttable.h"
+
+#include <QList>
+#include <QString>
+
+// The words of a row, as the result box and the report write them.
+QString DesignPlace(const DesignRow &row);  // "壁板土压力 M0y2", "底板 Mx"
+QString TensionFaceWord(TensionFace face);  // "内侧" …
+QString DesignVerdict(DesignStatus status); // "满足要求" …
+QString BarsText(const DesignBars &bars);   // "Φ18@110"
+
+// The result box: a heading and one line per row.
+QString DesignDisplayText(const DesignResult &result);
+
+// The report section: the materials and formulas, the table of rows (on the anchored empty line)
+// and the derivation, numbers put in, of the row of largest Mk of each element.
+struct DesignReport
+{
+    QString text;
+    QList<TableAnchor> tables;
+};
+
+DesignReport DesignReportSection(const DesignResult &result);
