@@ -2,4 +2,4 @@
 
 // The sections of the calculation report, one for each kind of calculation, in the report's
 // order.
-enum class ReportSection { Wall, Bottom, Crack, Flotation };
+enum class ReportSection { Wall, Bottom, Crack, Flotation, Design };

@@ -15,6 +15,9 @@ constexpr double kEmuPerMm = 36000; // the drawing unit of the format: 914400 pe
 // Zip entries carry this fixed time (1 January 1980, the first time the format can hold), so
 // that the package depends on nothing but its content.
 constexpr zip_uint16_t kZipTime = 0;
+// The width of the text between the side margins of the page, twips.
+constexpr int kTextWidth = 11906 - 2 * 1800;
+
 constexpr zip_uint16_t kZipDate = (0 << 9) | (1 << 5) | 1;
 constexpr zip_uint32_t kDeflateLevel = 6;
 
@@ -358,6 +361,69 @@ void DocxWriter::addPicture(const QByteArray &png, QSizeF sizeMm)
     w.writeEndElement(); // inline
     w.writeEndElement(); // drawing
     w.writeEndElement(); // r
+}
+
+void DocxWriter::beginTable(int columns)
+{
+    m_xml.writeStartElement(u"w:tbl"_s);
+    m_xml.writeStartElement(u"w:tblPr"_s);
+    m_xml.writeEmptyElement(u"w:tblW"_s);
+    m_xml.writeAttribute(u"w:w"_s, QString::number(kTextWidth));
+    m_xml.writeAttribute(u"w:type"_s, u"dxa"_s);
+    m_xml.writeStartElement(u"w:tblBorders"_s);
+    for (const QString &edge :
+         {u"w:top"_s, u"w:left"_s, u"w:bottom"_s, u"w:right"_s, u"w:insideH"_s, u"w:insideV"_s}) {
+        m_xml.writeEmptyElement(edge);
+        m_xml.writeAttribute(u"w:val"_s, u"single"_s);
+        m_xml.writeAttribute(u"w:sz"_s, u"4"_s);
+        m_xml.writeAttribute(u"w:space"_s, u"0"_s);
+        m_xml.writeAttribute(u"w:color"_s, u"000000"_s);
+    }
+    m_xml.writeEndElement(); // tblBorders
+    m_xml.writeStartElement(u"w:tblCellMar"_s);
+    for (const QString &side : {u"w:left"_s, u"w:right"_s}) {
+        m_xml.writeEmptyElement(side);
+        m_xml.writeAttribute(u"w:w"_s, u"40"_s);
+        m_xml.writeAttribute(u"w:type"_s, u"dxa"_s);
+    }
+    m_xml.writeEndElement(); // tblCellMar
+    m_xml.writeEndElement(); // tblPr
+    m_xml.writeStartElement(u"w:tblGrid"_s);
+    for (int c = 0; c < columns; ++c) {
+        m_xml.writeEmptyElement(u"w:gridCol"_s);
+        m_xml.writeAttribute(u"w:w"_s, QString::number(kTextWidth / columns));
+    }
+    m_xml.writeEndElement(); // tblGrid
+}
+
+void DocxWriter::beginRow(bool header)
+{
+    m_xml.writeStartElement(u"w:tr"_s);
+    if (header) {
+        m_xml.writeStartElement(u"w:trPr"_s);
+        m_xml.writeEmptyElement(u"w:tblHeader"_s);
+        m_xml.writeEndElement();
+    }
+}
+
+void DocxWriter::beginCell()
+{
+    m_xml.writeStartElement(u"w:tc"_s);
+}
+
+void DocxWriter::endCell()
+{
+    m_xml.writeEndElement();
+}
+
+void DocxWriter::endRow()
+{
+    m_xml.writeEndElement();
+}
+
+void DocxWriter::endTable()
+{
+    m_xml.writeEndElement();
 }
 
 QByteArray DocxWriter::finish(const QString &title, const QDateTime &time)

@@ -39,6 +39,15 @@ public:
     // A PNG picture standing in the line of text, printed at the given size.
     void addPicture(const QByteArray &png, QSizeF sizeMm);
 
+    // A table across the width of the text, with thin rules between all cells; its first row
+    // repeats at the top of each page. Each cell holds paragraphs.
+    void beginTable(int columns);
+    void beginRow(bool header = false);
+    void beginCell();
+    void endCell();
+    void endRow();
+    void endTable();
+
     // The package, with `title` and `time` in its properties. Empty when the package could not
     // be made (out of memory); the writer is spent afterwards.
     QByteArray finish(const QString &title, const QDateTime &time);

@@ -102,8 +102,24 @@ QByteArray WriteReportDocx(const ReportLayout &layout)
             document.addPicture(picture->png, picture->sizeMm);
         document.endParagraph();
     };
+    const auto table = [&](const TableBlock &t) {
+        document.beginTable(int(t.header.size()));
+        const auto row = [&](const QList<ParagraphBlock> &cells, bool header) {
+            document.beginRow(header);
+            for (const ParagraphBlock &cell : cells) {
+                document.beginCell();
+                paragraph(cell);
+                document.endCell();
+            }
+            document.endRow();
+        };
+        row(t.header, true);
+        for (const QList<ParagraphBlock> &cells : t.rows)
+            row(cells, false);
+        document.endTable();
+    };
     for (const LayoutBlock &block : layout.blocks)
-        std::visit(Overloaded{paragraph, drawing}, block);
+        std::visit(Overloaded{paragraph, drawing, table}, block);
     return document.finish(layout.title, layout.time);
 }
 

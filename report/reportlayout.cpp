@@ -9,18 +9,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A drawing at a paragraph of the converted text (counted from 0, the title not included).
-struct PlacedDrawing
+// A drawing or a table at a paragraph of the converted text (counted from 0, the title not
+// included).
+struct Placed
 {
     qsizetype paragraph;
-    int drawing;
+    LayoutBlock block;
 };
 
-// The drawings of the store's sections at the paragraphs of the joined text. A section begins
-// at the paragraph after the line ends of the sections before it.
-std::vector<PlacedDrawing> PlaceDrawings(const ReportStore &store)
+ParagraphBlock Paragraph(std::span<const StyledRun> runs);
+
+// A table's cells are lines of report text with their own markup, set in the table's roles.
+TableBlock Table(const ReportTable &table)
 {
-    std::vector<PlacedDrawing> placed;
+    const auto cells = [](const QStringList &texts, TextRole role) {
+        QList<ParagraphBlock> row;
+        row.reserve(texts.size());
+        for (const QString &text : texts) {
+            const StyledText converted = ConvertMarkup(text);
+            ParagraphBlock cell;
+            if (converted.paragraphCount() > 0)
+                cell = Paragraph(converted.paragraph(0));
+            cell.headingLevel = kBodyLevel;
+            for (LayoutRun &run : cell.runs)
+                run.role = role;
+            row.append(cell);
+        }
+        return row;
+    };
+    TableBlock block{cells(table.header, TextRole::TableHeader), {}};
+    for (const QStringList &row : table.rows)
+        block.rows.append(cells(row, TextRole::TableCell));
+    return block;
+}
+
+// The drawings and tables of the store's sections at the paragraphs of the joined text. A
+// section begins at the paragraph after the line ends of the sections before it.
+std::vector<Placed> PlaceAnchored(const ReportStore &store)
+{
+    std::vector<Placed> placed;
     qsizetype firstParagraph = 0;
     for (ReportSection section : kReportOrder) {
         const QString &text = store.section(section);
@@ -29,11 +56,15 @@ std::vector<PlacedDrawing> PlaceDrawings(const ReportStore &store)
         const qsizetype lines = lineEnds + (openLastLine ? 1 : 0);
         for (const DrawingAnchor &anchor : store.drawings(section)) {
             if (anchor.line >= 0 && anchor.line < lines)
-                placed.push_back({firstParagraph + anchor.line, anchor.drawing});
+                placed.push_back({firstParagraph + anchor.line, DrawingBlock{anchor.drawing}});
+        }
+        for (const TableAnchor &anchor : store.tables(section)) {
+            if (anchor.line >= 0 && anchor.line < lines)
+                placed.push_back({firstParagraph + anchor.line, Table(anchor.table)});
         }
         firstParagraph += lineEnds;
     }
-    std::ranges::stable_sort(placed, {}, &PlacedDrawing::paragraph);
+    std::ranges::stable_sort(placed, {}, &Placed::paragraph);
     return placed;
 }
 
@@ -68,19 +99,19 @@ ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now)
 {
     ReportLayout layout{u"计算书"_s, now, {}};
     const StyledText text = ConvertMarkup(store.joined() + ClosingBlock(now));
-    const std::vector<PlacedDrawing> drawings = PlaceDrawings(store);
-    layout.blocks.reserve(1 + text.paragraphCount() + qsizetype(drawings.size()));
+    const std::vector<Placed> anchored = PlaceAnchored(store);
+    layout.blocks.reserve(1 + text.paragraphCount() + qsizetype(anchored.size()));
 
     // The title is set apart from the text: the markup never converts it.
     layout.blocks.append(ParagraphBlock{
         {{layout.title, TextRole::Title, RunStyle::Plain}}, Alignment::Centre, kTitleLevel});
-    auto drawing = drawings.begin();
+    auto next = anchored.begin();
     for (qsizetype p = 0; p < text.paragraphCount(); ++p) {
         const std::span<const StyledRun> runs = text.paragraph(p);
-        const bool anchored = drawing != drawings.end() && drawing->paragraph == p;
-        for (; drawing != drawings.end() && drawing->paragraph == p; ++drawing)
-            layout.blocks.append(DrawingBlock{drawing->drawing});
-        if (!anchored || !runs.empty())
+        const bool taken = next != anchored.end() && next->paragraph == p;
+        for (; next != anchored.end() && next->paragraph == p; ++next)
+            layout.blocks.append(next->block);
+        if (!taken || !runs.empty())
             layout.blocks.append(Paragraph(runs));
     }
     return layout;

@@ -16,7 +16,7 @@
 // stands where in which text style; each writer decides how its medium shows it.
 
 // The text styles of the report.
-enum class TextRole : quint8 { Body, Heading, Title };
+enum class TextRole : quint8 { Body, Heading, Title, TableCell, TableHeader };
 
 struct TextFormat
 {
@@ -26,7 +26,8 @@ struct TextFormat
 };
 
 // Body text 11 pt in the body fonts (Times New Roman for Latin letters and digits, SimSun for
-// Chinese); headings bold 12 pt; the title Tahoma 24 pt bold.
+// Chinese); headings bold 12 pt; the title Tahoma 24 pt bold; tables 9 pt, their header bold, so
+// that a dozen columns fit the width of the text.
 constexpr TextFormat FormatOf(TextRole role)
 {
     switch (role) {
@@ -34,6 +35,10 @@ constexpr TextFormat FormatOf(TextRole role)
         return {{}, 12, true};
     case TextRole::Title:
         return {u"Tahoma", 24, true};
+    case TextRole::TableCell:
+        return {{}, 9, false};
+    case TextRole::TableHeader:
+        return {{}, 9, true};
     case TextRole::Body:
         break;
     }
@@ -77,9 +82,19 @@ struct DrawingBlock
     friend bool operator==(const DrawingBlock &, const DrawingBlock &) = default;
 };
 
+// A table with a header row, standing in the flow of text: each cell one paragraph. Every row
+// has as many cells as the header.
+struct TableBlock
+{
+    QList<ParagraphBlock> header;
+    QList<QList<ParagraphBlock>> rows;
+
+    friend bool operator==(const TableBlock &, const TableBlock &) = default;
+};
+
 // Every writer visits each kind of block; a new kind is one more alternative here and one more
 // case in each writer.
-using LayoutBlock = std::variant<ParagraphBlock, DrawingBlock>;
+using LayoutBlock = std::variant<ParagraphBlock, DrawingBlock, TableBlock>;
 
 // For visiting blocks with one lambda per kind.
 template <class... Visitors> struct Overloaded : Visitors...
@@ -99,7 +114,7 @@ struct ReportLayout
 QString ClosingBlock(const QDateTime &now);
 
 // The report as of `now`: the title 计算书, then one block per line of the joined sections and
-// of the closing block, converted together by the markup. A section's drawing takes the place of
-// the empty line that its anchor names; should that line hold text, the drawing stands before
-// it and the text stays. An anchor past the end of its section places nothing.
+// of the closing block, converted together by the markup. A section's drawing or table takes the
+// place of the empty line that its anchor names; should that line hold text, the drawing or table
+// stands before it and the text stays. An anchor past the end of its section places nothing.
 ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now);

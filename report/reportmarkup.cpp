@@ -68,6 +68,7 @@ constexpr Pass kPasses[] = {
     {u"Dsk", u"sk", Edit::DropFirst, kSub},
     {u"☆抗浮验算计算结果☆", u"☆抗浮验算计算结果☆", Edit::Overwrite, kHeading},
     {u"☆裂缝宽度验算计算结果☆", u"☆裂缝宽度验算计算结果☆", Edit::Overwrite, kHeading},
+    {u"☆配筋计算结果☆", u"☆配筋计算结果☆", Edit::Overwrite, kHeading},
     {u"☆壁板计算：", u"☆壁板计算☆", Edit::Overwrite, kHeading},
     {u"底板计算结果", u"☆底板计算结果☆", Edit::WrapInStars, kHeading},
 };

@@ -12,17 +12,19 @@ int CodeOf(ReportSection section)
     case ReportSection::Flotation:
         return 3;
     case ReportSection::Bottom:
+        return 4;
+    case ReportSection::Design:
         break;
     }
-    return 4;
+    return 5;
 }
 
 } // namespace
 
 void ReportStore::store(ReportSection section, const QString &text,
-                        const QList<DrawingAnchor> &drawings)
+                        const QList<DrawingAnchor> &drawings, const QList<TableAnchor> &tables)
 {
-    m_sections[size_t(section)] = {text, drawings};
+    m_sections[size_t(section)] = {text, drawings, tables};
     m_lastCalc = CodeOf(section);
     if (section == ReportSection::Wall)
         m_wallDone = true;
@@ -30,7 +32,7 @@ void ReportStore::store(ReportSection section, const QString &text,
 
 void ReportStore::store(ReportSection section, const CalcOutcome &outcome)
 {
-    store(section, outcome.report, outcome.drawings);
+    store(section, outcome.report, outcome.drawings, outcome.tables);
 }
 
 const QString &ReportStore::section(ReportSection section) const
@@ -41,6 +43,11 @@ const QString &ReportStore::section(ReportSection section) const
 const QList<DrawingAnchor> &ReportStore::drawings(ReportSection section) const
 {
     return m_sections[size_t(section)].drawings;
+}
+
+const QList<TableAnchor> &ReportStore::tables(ReportSection section) const
+{
+    return m_sections[size_t(section)].tables;
 }
 
 QString ReportStore::joined() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/message.h"
+#include "kernel/reporttable.h"
 #include "project/reportsection.h"
 
 #include <QList>
@@ -10,7 +11,8 @@
 
 // The sections in the report's order, whatever the order of the calculations.
 inline constexpr ReportSection kReportOrder[] = {ReportSection::Wall, ReportSection::Bottom,
-                                                 ReportSection::Crack, ReportSection::Flotation};
+                                                 ReportSection::Crack, ReportSection::Flotation,
+                                                 ReportSection::Design};
 
 // The report sections of the run. A calculation that passed its checks replaces its whole
 // section; nothing clears a section.
@@ -18,15 +20,17 @@ class ReportStore
 {
 public:
     // Replaces the section and records the calculation: LastCalc takes the section's code
-    // (wall 1, crack width 2, flotation 3, bottom slab 4); a wall section sets WallDone.
+    // (wall 1, crack width 2, flotation 3, bottom slab 4, reinforcement design 5); a wall
+    // section sets WallDone.
     void store(ReportSection section, const QString &text,
-               const QList<DrawingAnchor> &drawings = {});
-    // The report section of an accepted outcome with its drawings.
+               const QList<DrawingAnchor> &drawings = {}, const QList<TableAnchor> &tables = {});
+    // The report section of an accepted outcome with its drawings and tables.
     void store(ReportSection section, const CalcOutcome &outcome);
 
     const QString &section(ReportSection section) const;
-    // The drawings of the section, at lines of the section.
+    // The drawings and the tables of the section, at lines of the section.
     const QList<DrawingAnchor> &drawings(ReportSection section) const;
+    const QList<TableAnchor> &tables(ReportSection section) const;
 
     // The sections joined in the report's order with nothing between them.
     QString joined() const;
@@ -41,6 +45,7 @@ private:
     {
         QString text;
         QList<DrawingAnchor> drawings;
+        QList<TableAnchor> tables;
     };
     std::array<Section, std::size(kReportOrder)> m_sections;
     int m_lastCalc = 0;

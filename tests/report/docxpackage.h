@@ -99,9 +99,19 @@ struct DocxParagraph
     }
 };
 
+// A table of the body: the text of each cell by row, and whether its first row repeats as a
+// header on each page.
+struct DocxTable
+{
+    QList<QStringList> rows;
+    bool headerRow = false;
+    qsizetype afterParagraphs = 0; // the body paragraphs before it
+};
+
 struct DocxBody
 {
-    QList<DocxParagraph> paragraphs;
+    QList<DocxParagraph> paragraphs; // those of the body, not of table cells
+    QList<DocxTable> tables;
     QString error; // the reader's complaint when the XML is not well formed
 };
 
@@ -112,6 +122,8 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
     DocxBody body;
     QXmlStreamReader xml(documentXml);
     DocxParagraph *paragraph = nullptr;
+    DocxParagraph cellParagraph;
+    DocxTable *table = nullptr;
     DocxRun run;
     bool inRun = false;
     while (!xml.atEnd()) {
@@ -119,7 +131,19 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
         const QStringView name = xml.qualifiedName();
         if (xml.isStartElement()) {
             const QXmlStreamAttributes a = xml.attributes();
-            if (name == u"w:p") {
+            if (name == u"w:tbl") {
+                body.tables.append({{}, false, body.paragraphs.size()});
+                table = &body.tables.last();
+            } else if (name == u"w:tr" && table) {
+                table->rows.append(QStringList());
+            } else if (name == u"w:tblHeader" && table) {
+                table->headerRow = table->headerRow || table->rows.size() == 1;
+            } else if (name == u"w:tc" && table && !table->rows.isEmpty()) {
+                table->rows.last().append(QString());
+            } else if (name == u"w:p" && table) {
+                cellParagraph = {};
+                paragraph = &cellParagraph;
+            } else if (name == u"w:p") {
                 body.paragraphs.append(DocxParagraph());
                 paragraph = &body.paragraphs.last();
             } else if (name == u"w:jc" && paragraph) {
@@ -157,7 +181,11 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
                     paragraph->runs.append(run);
                 inRun = false;
             } else if (name == u"w:p") {
+                if (table && !table->rows.isEmpty() && !table->rows.last().isEmpty())
+                    table->rows.last().last() += cellParagraph.text();
                 paragraph = nullptr;
+            } else if (name == u"w:tbl") {
+                table = nullptr;
             }
         }
     }

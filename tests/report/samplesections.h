@@ -5,6 +5,7 @@
 
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
+#include "design/designcalc.h"
 #include "flotation/flotationcalc.h"
 #include "report/reportstore.h"
 #include "wall/wallcalc.h"
@@ -32,6 +33,14 @@ inline CalcOutcome WallOutcome(BoundaryType type)
 inline QString WallSample(BoundaryType type)
 {
     return WallOutcome(type).report;
+}
+
+// The reinforcement design of the defaults' type C wall and bottom slab, with its table.
+inline CalcOutcome DesignOutcome()
+{
+    QList<ShownMoment> moments = ComputeWall(BoundaryType::C, WallInputs{})->moments;
+    moments.append(ComputeBottomSlab(BottomInputs{})->moments);
+    return CalcDesign(DesignInputs{}, moments);
 }
 
 // A store as after all four calculations, run in an order other than the report's.

@@ -218,6 +218,29 @@ private Q_SLOTS:
                      QString::fromUtf8(written.mid(std::max<qsizetype>(0, at - 80), 160)))));
     }
 
+    // The design's table as a real table of the document, its header repeated on each page.
+    void designTable()
+    {
+        const CalcOutcome design = DesignOutcome();
+        ReportStore store;
+        store.store(ReportSection::Design, design);
+        const DocxBody body =
+            ReadBody(Unzip(BuildReportDocument(store, kNow))[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        QCOMPARE(body.tables.size(), 1);
+        const DocxTable &table = body.tables.front();
+        QVERIFY(table.headerRow);
+        QCOMPARE(table.afterParagraphs, 1 + design.tables[0].line);
+        const ReportTable &data = design.tables[0].table;
+        QCOMPARE(table.rows.size(), 1 + data.rows.size());
+        QCOMPARE(table.rows.front().size(), 12);
+        QCOMPARE(table.rows.front().front(), u"位置"_s);
+        for (const QStringList &row : table.rows)
+            QCOMPARE(row.size(), 12);
+        // The paragraphs around it are the section's other lines and the closing block.
+        QCOMPARE(body.paragraphs.size(), 1 + design.report.count(u"\r\n"_s) - 1 + 3);
+    }
+
     // A drawing that the program does not have leaves its line empty, and the package whole.
     void drawingWithoutPicture()
     {

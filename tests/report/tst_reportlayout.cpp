@@ -17,6 +17,8 @@ QString Notation(const LayoutBlock &block)
 {
     if (const auto *drawing = std::get_if<DrawingBlock>(&block))
         return u"#"_s + QString::number(drawing->drawing);
+    if (std::holds_alternative<TableBlock>(block))
+        return u"#table"_s;
     QString out;
     for (const LayoutRun &run : std::get<ParagraphBlock>(block).runs) {
         QString piece = run.text;
@@ -263,6 +265,47 @@ private Q_SLOTS:
         const ReportLayout layout = BuildReportLayout(store, kNow);
         QCOMPARE(layout.blocks.size(), 1 + 1 + 3);
         QCOMPARE(std::get<ParagraphBlock>(layout.blocks[1]).headingLevel, level);
+    }
+
+    // The design's table stands in place of its anchored line: the header in bold table cells,
+    // one row per moment, every cell's markup converted.
+    void designTable()
+    {
+        const CalcOutcome design = DesignOutcome();
+        QCOMPARE(design.tables.size(), 1);
+        ReportStore store = FullStore(BoundaryType::C);
+        store.store(ReportSection::Design, design);
+        const ReportLayout layout = BuildReportLayout(store, kNow);
+
+        const qsizetype before =
+            ConvertMarkup(FullStore(BoundaryType::C).joined()).paragraphCount();
+        // The title, the paragraphs of the four sections, then the design's lines up to its table.
+        const LayoutBlock &block = layout.blocks[1 + before + design.tables[0].line];
+        const auto *table = std::get_if<TableBlock>(&block);
+        QVERIFY(table);
+        const ReportTable &data = design.tables[0].table;
+        QCOMPARE(table->header.size(), 12);
+        QCOMPARE(table->rows.size(), 18);
+        QCOMPARE(table->rows.size(), data.rows.size());
+        for (qsizetype c = 0; c < table->header.size(); ++c) {
+            for (const LayoutRun &run : table->header[c].runs)
+                QCOMPARE(run.role, TextRole::TableHeader);
+        }
+        for (qsizetype r = 0; r < table->rows.size(); ++r) {
+            QCOMPARE(table->rows[r].size(), 12);
+            for (qsizetype c = 0; c < 12; ++c) {
+                QString text;
+                for (const LayoutRun &run : table->rows[r][c].runs) {
+                    QCOMPARE(run.role, TextRole::TableCell);
+                    text += run.text;
+                }
+                QVERIFY2(!text.isEmpty() || data.rows[r][c].isEmpty(), qPrintable(data.rows[r][c]));
+                QVERIFY2(!text.contains(u"MU0"_s) && !text.contains(u"MGx"_s), qPrintable(text));
+            }
+        }
+        // Nothing of the table's line is left as a paragraph.
+        QVERIFY(std::holds_alternative<ParagraphBlock>(
+            layout.blocks[1 + before + design.tables[0].line + 1]));
     }
 };
 

@@ -133,6 +133,69 @@ QList<Paragraph> ReadFlatDocument(const QByteArray &fodt, QString &error)
     return paragraphs;
 }
 
+// The rows of the tables of a flat OpenDocument text, each cell as its text.
+QList<QStringList> ReadTableRows(const QByteArray &fodt)
+{
+    QList<QStringList> rows;
+    QXmlStreamReader xml(fodt);
+    bool inCell = false;
+    int inParagraph = 0; // the layout whitespace between elements is no text
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isStartElement() && name == u"table:table-row") {
+            rows.append(QStringList());
+        } else if (xml.isStartElement() && name == u"table:table-cell" && !rows.isEmpty()) {
+            rows.last().append(QString());
+            inCell = true;
+        } else if (xml.isEndElement() && name == u"table:table-cell") {
+            inCell = false;
+        } else if (xml.isStartElement() && name == u"text:p") {
+            ++inParagraph;
+        } else if (xml.isEndElement() && name == u"text:p") {
+            --inParagraph;
+        } else if (xml.isStartElement() && name == u"text:s" && inCell) {
+            const QXmlStreamAttributes a = xml.attributes();
+            rows.last().last() +=
+                QString(a.hasAttribute(u"text:c"_s) ? a.value(u"text:c"_s).toInt() : 1, u' ');
+        } else if (xml.isCharacters() && inCell && inParagraph > 0) {
+            rows.last().last() += xml.text();
+        }
+    }
+    return rows;
+}
+
+// The document converted by LibreOffice into a flat OpenDocument text; empty, with the reason
+// in `log`, when it could not be.
+QByteArray ConvertToFlatText(const QString &soffice, const QByteArray &document, QString &log)
+{
+    QTemporaryDir work;
+    QFile file(work.filePath(u"report.docx"_s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size())
+        return {};
+    file.close();
+    // Its own profile: no other LibreOffice running on the machine can get in the way.
+    QProcess convert;
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    convert.start(
+        soffice,
+        {u"--headless"_s, u"--norestore"_s,
+         u"-env:UserInstallation="_s + QUrl::fromLocalFile(work.filePath(u"profile"_s)).toString(),
+         u"--convert-to"_s, u"fodt"_s, u"--outdir"_s, work.path(), file.fileName()});
+    const bool finished = convert.waitForFinished(240000);
+    log = QString::fromLocal8Bit(convert.readAll());
+    QFile converted(work.filePath(u"report.fodt"_s));
+    if (!finished || convert.exitStatus() != QProcess::NormalExit || convert.exitCode() != 0 ||
+        !converted.open(QIODevice::ReadOnly))
+        return {};
+    return converted.readAll();
+}
+
+QString FindLibreOffice()
+{
+    return QStandardPaths::findExecutable(u"soffice"_s);
+}
+
 } // namespace
 
 // A real word processor reads the report: LibreOffice converts it, and the conversion shows
@@ -146,34 +209,16 @@ private Q_SLOTS:
 
     void wordProcessorReadsTheReport()
     {
-        const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+        const QString soffice = FindLibreOffice();
         if (soffice.isEmpty())
             QSKIP("LibreOffice (soffice) is not installed; scripts/setup-debian --tests installs "
                   "libreoffice-writer-nogui");
-        QTemporaryDir work;
-        QVERIFY(work.isValid());
         const ReportStore store = FullStore(BoundaryType::B);
-        const QByteArray document = BuildReportDocument(store, kNow);
-        QFile file(work.filePath(u"report.docx"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(document) == document.size());
-        file.close();
-
-        // Its own profile: no other LibreOffice running on the machine can get in the way.
-        QProcess convert;
-        convert.setProcessChannelMode(QProcess::MergedChannels);
-        convert.start(soffice,
-                      {u"--headless"_s, u"--norestore"_s,
-                       u"-env:UserInstallation="_s +
-                           QUrl::fromLocalFile(work.filePath(u"profile"_s)).toString(),
-                       u"--convert-to"_s, u"fodt"_s, u"--outdir"_s, work.path(), file.fileName()});
-        QVERIFY(convert.waitForFinished(240000));
-        const QString log = QString::fromLocal8Bit(convert.readAll());
-        QVERIFY2(convert.exitStatus() == QProcess::NormalExit && convert.exitCode() == 0,
-                 qPrintable(log));
-        QFile converted(work.filePath(u"report.fodt"_s));
-        QVERIFY2(converted.open(QIODevice::ReadOnly), qPrintable(log));
+        QString log;
+        const QByteArray fodt = ConvertToFlatText(soffice, BuildReportDocument(store, kNow), log);
+        QVERIFY2(!fodt.isEmpty(), qPrintable(log));
         QString error;
-        const QList<Paragraph> paragraphs = ReadFlatDocument(converted.readAll(), error);
+        const QList<Paragraph> paragraphs = ReadFlatDocument(fodt, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         // Every line of the report is a paragraph of the same text.
@@ -236,6 +281,38 @@ private Q_SLOTS:
 
         QCOMPARE(paragraphs.last().text(), u"☆计算结束时间：14:05:09/03-07-2024☆"_s);
         QVERIFY(!paragraphs.last().spans.at(0).style.bold);
+    }
+
+    // The reinforcement design's table comes through as a table: its header and one row per
+    // moment, every cell's text as the report holds it.
+    void wordProcessorReadsTheDesignTable()
+    {
+        const QString soffice = FindLibreOffice();
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        const CalcOutcome design = DesignOutcome();
+        ReportStore store;
+        store.store(ReportSection::Design, design);
+        QString log;
+        const QByteArray fodt = ConvertToFlatText(soffice, BuildReportDocument(store, kNow), log);
+        QVERIFY2(!fodt.isEmpty(), qPrintable(log));
+        const QList<QStringList> rows = ReadTableRows(fodt);
+        const ReportTable &table = design.tables.front().table;
+        QCOMPARE(rows.size(), 1 + table.rows.size());
+        const auto plain = [](const QString &cell) {
+            QString text;
+            const StyledText converted = ConvertMarkup(cell);
+            for (const StyledRun &run : converted.paragraph(0))
+                text += run.text;
+            return text;
+        };
+        for (qsizetype c = 0; c < table.header.size(); ++c)
+            QCOMPARE(rows[0][c], plain(table.header[c]));
+        for (qsizetype r = 0; r < table.rows.size(); ++r) {
+            QCOMPARE(rows[r + 1].size(), table.header.size());
+            for (qsizetype c = 0; c < table.header.size(); ++c)
+                QCOMPARE(rows[r + 1][c], plain(table.rows[r][c]));
+        }
     }
 };
 

@@ -70,6 +70,7 @@ const QList<Replacement> &Passes()
         list.append({u"☆抗浮验算计算结果☆"_s, u"☆抗浮验算计算结果☆"_s, RunStyle::Plain, true});
         list.append(
             {u"☆裂缝宽度验算计算结果☆"_s, u"☆裂缝宽度验算计算结果☆"_s, RunStyle::Plain, true});
+        list.append({u"☆配筋计算结果☆"_s, u"☆配筋计算结果☆"_s, RunStyle::Plain, true});
         list.append({u"☆壁板计算："_s, u"☆壁板计算☆"_s, RunStyle::Plain, true});
         list.append({u"底板计算结果"_s, u"☆底板计算结果☆"_s, RunStyle::Plain, true});
         return list;
@@ -283,6 +284,7 @@ private Q_SLOTS:
         QTest::newRow("bottom slab") << BottomSample() << u"☆底板计算结果☆"_s;
         QTest::newRow("crack width") << CrackSample() << u"☆裂缝宽度验算计算结果☆"_s;
         QTest::newRow("flotation") << FlotationSample() << u"☆抗浮验算计算结果☆"_s;
+        QTest::newRow("reinforcement design") << DesignOutcome().report << u"☆配筋计算结果☆"_s;
     }
 
     // Every token of a real section is converted; its one heading is its first paragraph.
@@ -322,6 +324,8 @@ private Q_SLOTS:
         for (BoundaryType type : {BoundaryType::A, BoundaryType::B, BoundaryType::C}) {
             QTest::addRow("all four sections, wall %d", int(type)) << FullStore(type).joined();
         }
+        QTest::newRow("with the reinforcement design")
+            << FullStore(BoundaryType::C).joined() + DesignOutcome().report;
     }
 
     void equalsThePassesOnTheWholeReport()
