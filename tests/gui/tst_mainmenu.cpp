@@ -162,8 +162,12 @@ private Q_SLOTS:
             else
                 command->trigger();
 
-            QWidget *opened = main.findChild<QWidget *>(window, Qt::FindDirectChildrenOnly);
-            QCOMPARE(opened != nullptr, !window.isEmpty());
+            const QList<ChildWindow *> children =
+                main.findChildren<ChildWindow *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(children.size(), window.isEmpty() ? 0 : 1);
+            ChildWindow *opened = children.value(0);
+            if (opened)
+                QCOMPARE(opened->objectName(), window);
             QCOMPARE(main.isHidden(), !window.isEmpty());
             QCOMPARE(boxes.shown.isEmpty(), box.isEmpty());
             if (!box.isEmpty())
