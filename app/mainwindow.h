@@ -23,8 +23,8 @@ class QMenuBar;
 
 // Form1, the hub of the program: the wall inputs with the load diagram, the drawing of the
 // chosen edge condition, the clock and the six command buttons, under a menu bar with the
-// project's files and every calculation. It owns the state of the run, hides itself while another window is open, and
-// closing it ends the program once the project's unsaved changes are settled.
+// project's files and every calculation. It owns the state of the run, hides itself while another
+// window is open, and closing it ends the program once the project's unsaved changes are settled.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -33,9 +33,8 @@ RunContext DesignContext(const ProjectData &data)
 {
     const auto run =
         std::ranges::find(data.calculated, kDesignCalculation, &CalculationRun::calculation);
-    const FieldTexts texts = run != data.calculated.end()
-                                 ? run->texts
-                                 : data.texts.value(kDesignCalculation.toString());
+    const FieldTexts texts =
+        run != data.calculated.end() ? run->texts : data.texts.value(kDesignCalculation.toString());
     return {texts, data.calculated};
 }
 
@@ -87,7 +86,8 @@ int RunDesignCommand(const QStringList &args)
             WriteRefusal(design.refusal());
             return kRefused;
         }
-        const QByteArray json = QJsonDocument(DesignResultJson(*design)).toJson(QJsonDocument::Compact);
+        const QByteArray json =
+            QJsonDocument(DesignResultJson(*design)).toJson(QJsonDocument::Compact);
         Write(stdout, QString::fromUtf8(json) + u"\n"_s);
         return 0;
     }

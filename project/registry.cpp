@@ -54,12 +54,15 @@ const QList<Calculation> &Calculations()
          [](const RunContext &run) {
              return CalcFlotation(InputsFrom(FlotationFields(), run.texts));
          }},
-        {kDesignCalculation.toString(), u"配筋计算"_s,
+        {kDesignCalculation.toString(),
+         u"配筋计算"_s,
          u"the lightest bars of a one-metre strip for every moment of the wall and bottom-slab "
          "calculations of a case file (as for report, with a \"design\" object of these field "
          "texts) or a project file, for strength, the least ratio and the crack width; --show "
          "json prints the numbers at full precision"_s,
-         ReportSection::Design, HelpOf(DesignFields()), RunDesign,
+         ReportSection::Design,
+         HelpOf(DesignFields()),
+         RunDesign,
          {kWallCalculation.toString(), kBottomCalculation.toString()}},
     };
     return subcommands;

@@ -40,13 +40,13 @@ Run RunCalc(const QStringList &args)
     return run;
 }
 
-const QStringList kMaterialKeys = {u"fc"_s,    u"ft"_s,        u"ftk"_s,  u"fy"_s,
-                                   u"Es"_s,    u"nu"_s,        u"alpha1"_s, u"beta1"_s,
+const QStringList kMaterialKeys = {u"fc"_s,        u"ft"_s,  u"ftk"_s,       u"fy"_s,
+                                   u"Es"_s,        u"nu"_s,  u"alpha1"_s,    u"beta1"_s,
                                    u"epsilonCu"_s, u"xiB"_s, u"alphaSMax"_s, u"rhoMin"_s};
-const QStringList kRowKeys = {u"element"_s, u"case"_s,    u"name"_s, u"Mk"_s,    u"face"_s,
-                              u"h"_s,       u"c"_s,       u"M"_s,    u"h0"_s,    u"alphaS"_s,
+const QStringList kRowKeys = {u"element"_s, u"case"_s,    u"name"_s,  u"Mk"_s,   u"face"_s,
+                              u"h"_s,       u"c"_s,       u"M"_s,     u"h0"_s,   u"alphaS"_s,
                               u"xi"_s,      u"AsReq"_s,   u"AsMin"_s, u"d"_s,    u"s"_s,
-                              u"As"_s,      u"sigmaSk"_s, u"psi"_s,  u"wMax"_s,  u"status"_s};
+                              u"As"_s,      u"sigmaSk"_s, u"psi"_s,   u"wMax"_s, u"status"_s};
 // The numbers of the chosen bars, none with status "section".
 const QStringList kBarKeys = {u"h0"_s, u"alphaS"_s, u"xi"_s,      u"AsReq"_s, u"d"_s,
                               u"s"_s,  u"As"_s,     u"sigmaSk"_s, u"psi"_s,   u"wMax"_s};
@@ -198,8 +198,8 @@ private Q_SLOTS:
         const QByteArray wallC = R"({"wall": {"type": "C"}, "design": {}})";
         QTest::newRow("report") << wallC << QStringList() << 0
                                 << u"☆配筋计算结果☆\r\n混凝土C30：fc=14.3N/mmU2；"_s << QString();
-        QTest::newRow("display")
-            << wallC << QStringList{u"--show=display"_s} << 0 << u"壁板土压力 M0y2"_s << QString();
+        QTest::newRow("display") << wallC << QStringList{u"--show=display"_s} << 0
+                                 << u"壁板土压力 M0y2"_s << QString();
         QTest::newRow("the design's texts from the case")
             << QByteArray(R"({"bottom": {}, "design": {"Com_Con": "C35", "tb": "600"}})")
             << QStringList{u"--show"_s, u"report"_s} << 0 << u"混凝土C35：fc=16.7N/mmU2；"_s
@@ -208,8 +208,8 @@ private Q_SLOTS:
             << QByteArray(R"({"crack": {}, "design": {}})") << QStringList() << 2 << QString()
             << u"配筋计算: 请先进行壁板或底板计算！\n"_s;
         QTest::newRow("nothing to design, json")
-            << QByteArray(R"({"flotation": {}})") << QStringList{u"--show=json"_s} << 2
-            << QString() << u"配筋计算: 请先进行壁板或底板计算！\n"_s;
+            << QByteArray(R"({"flotation": {}})") << QStringList{u"--show=json"_s} << 2 << QString()
+            << u"配筋计算: 请先进行壁板或底板计算！\n"_s;
         QTest::newRow("a wall its own calculation refuses")
             << QByteArray(R"({"wall": {"type": "C", "Lx": "9.8", "Ly": "6.6"}, "bottom": {}})")
             << QStringList() << 2 << QString()
@@ -265,8 +265,8 @@ private Q_SLOTS:
         QTest::newRow("type C wall and bottom slab")
             << QByteArray(R"({"wall": {"type": "C"}, "bottom": {}, "design": {}})") << 18 << 0;
         QTest::newRow("a wall too thin for its moments")
-            << QByteArray(R"({"wall": {"type": "C"}, "bottom": {}, "design": {"tw": "60"}})")
-            << 18 << 14;
+            << QByteArray(R"({"wall": {"type": "C"}, "bottom": {}, "design": {"tw": "60"}})") << 18
+            << 14;
     }
 
     // --show json: one object with the numbers at full precision, as the design computes them.

@@ -132,8 +132,7 @@ private Q_SLOTS:
         const Message shown = desk.boxes.shown.last();
         QCOMPARE(shown.title, u"计算结果"_s);
         const QString report = desk.state().report.section(ReportSection::Design);
-        QCOMPARE(desk.state().report.tables(ReportSection::Design).first().table.rows.size(),
-                 rows);
+        QCOMPARE(desk.state().report.tables(ReportSection::Design).first().table.rows.size(), rows);
 
         const QString project = desk.folder.filePath(u"tank.marlowen"_s);
         desk.files.savePaths = {project};
@@ -165,34 +164,33 @@ private Q_SLOTS:
         QTest::newRow("nothing to design")
             << false << u"tw"_s << u"400"_s
             << Message{MessageIcon::Error, u"配筋计算"_s, u"请先进行壁板或底板计算！"_s, {}};
-        QTest::newRow("concrete grade")
-            << true << u"Com_Con"_s << u"C31"_s
-            << input(u"Com_Con"_s, u"混凝土等级应为C20至C65之一"_s);
+        QTest::newRow("concrete grade") << true << u"Com_Con"_s << u"C31"_s
+                                        << input(u"Com_Con"_s, u"混凝土等级应为C20至C65之一"_s);
         QTest::newRow("reinforcement grade")
             << true << u"Com_rein"_s << u"hrb335"_s
             << input(u"Com_rein"_s, u"钢筋强度等级应为HPB235、HRB335或HRB400"_s);
-        QTest::newRow("wall thickness") << true << u"tw"_s << u"4OO"_s
-                                        << input(u"tw"_s, u"壁板厚度应为数字"_s);
-        QTest::newRow("wall cover") << true << u"cw"_s << QString()
-                                    << input(u"cw"_s, u"壁板保护层厚度应为数字"_s);
-        QTest::newRow("slab thickness") << true << u"tb"_s << u"-"_s
-                                        << input(u"tb"_s, u"底板厚度应为数字"_s);
-        QTest::newRow("slab cover") << true << u"cb"_s << u"四十"_s
-                                    << input(u"cb"_s, u"底板保护层厚度应为数字"_s);
-        QTest::newRow("load factor") << true << u"gamma"_s << u"γ"_s
-                                     << input(u"gamma"_s, u"荷载分项系数应为数字"_s);
-        QTest::newRow("crack limit") << true << u"wlim"_s << u"0.2mm"_s
-                                     << input(u"wlim"_s, u"裂缝宽度限值应为数字"_s);
-        QTest::newRow("negative cover") << true << u"cw"_s << u"-5"_s
-                                        << input(u"cw"_s, u"保护层厚度不能为负"_s);
-        QTest::newRow("wall too thin") << true << u"tw"_s << u"44"_s
-                                       << input(u"tw"_s, u"壁板厚度过小"_s);
-        QTest::newRow("slab too thin") << true << u"tb"_s << u"54"_s
-                                       << input(u"tb"_s, u"底板厚度过小"_s);
-        QTest::newRow("load factor zero") << true << u"gamma"_s << u"0"_s
-                                          << input(u"gamma"_s, u"荷载分项系数应大于零"_s);
-        QTest::newRow("crack limit negative") << true << u"wlim"_s << u"-0.2"_s
-                                              << input(u"wlim"_s, u"裂缝宽度限值应大于零"_s);
+        QTest::newRow("wall thickness")
+            << true << u"tw"_s << u"4OO"_s << input(u"tw"_s, u"壁板厚度应为数字"_s);
+        QTest::newRow("wall cover")
+            << true << u"cw"_s << QString() << input(u"cw"_s, u"壁板保护层厚度应为数字"_s);
+        QTest::newRow("slab thickness")
+            << true << u"tb"_s << u"-"_s << input(u"tb"_s, u"底板厚度应为数字"_s);
+        QTest::newRow("slab cover")
+            << true << u"cb"_s << u"四十"_s << input(u"cb"_s, u"底板保护层厚度应为数字"_s);
+        QTest::newRow("load factor")
+            << true << u"gamma"_s << u"γ"_s << input(u"gamma"_s, u"荷载分项系数应为数字"_s);
+        QTest::newRow("crack limit")
+            << true << u"wlim"_s << u"0.2mm"_s << input(u"wlim"_s, u"裂缝宽度限值应为数字"_s);
+        QTest::newRow("negative cover")
+            << true << u"cw"_s << u"-5"_s << input(u"cw"_s, u"保护层厚度不能为负"_s);
+        QTest::newRow("wall too thin")
+            << true << u"tw"_s << u"44"_s << input(u"tw"_s, u"壁板厚度过小"_s);
+        QTest::newRow("slab too thin")
+            << true << u"tb"_s << u"54"_s << input(u"tb"_s, u"底板厚度过小"_s);
+        QTest::newRow("load factor zero")
+            << true << u"gamma"_s << u"0"_s << input(u"gamma"_s, u"荷载分项系数应大于零"_s);
+        QTest::newRow("crack limit negative")
+            << true << u"wlim"_s << u"-0.2"_s << input(u"wlim"_s, u"裂缝宽度限值应大于零"_s);
     }
 
     // One box, the field's text selected with the focus on it; nothing computed or stored.

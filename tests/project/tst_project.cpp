@@ -147,8 +147,7 @@ private Q_SLOTS:
 
         project.dropCalculated(u"bottom");
         project.dropCalculated(u"bottom");
-        QCOMPARE(Order(project),
-                 (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s, u"design"_s}));
+        QCOMPARE(Order(project), (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s, u"design"_s}));
         QCOMPARE(project.calculated(u"bottom"), nullptr);
         QCOMPARE(changed.size(), 7);
         QVERIFY(project.data().outdated.isEmpty());

@@ -280,8 +280,7 @@ private Q_SLOTS:
             << QByteArray(R"({"design": {"gamma": "1.35"}, "bottom": {}})")
             << NewWith([](ProjectData &data) {
                    data.texts[u"design"_s][u"gamma"_s] = u"1.35"_s;
-                   data.calculated = {CurrentRun(data, u"bottom"_s),
-                                      CurrentRun(data, u"design"_s)};
+                   data.calculated = {CurrentRun(data, u"bottom"_s), CurrentRun(data, u"design"_s)};
                });
         QTest::newRow("the longest text a text box holds")
             << ProjectWith(QByteArray(R"("info": {"projectName": ")") + QByteArray(32767, 'x') +
@@ -341,9 +340,8 @@ private Q_SLOTS:
             << ProjectWith(R"("wall": {"type": "D"})") << u"“wall.type”应为A、B、C之一"_s;
         QTest::newRow("calculated as text")
             << ProjectWith(R"("calculated": "wall")") << u"“calculated”应为列表，而不是文本"_s;
-        QTest::newRow("outdated as an object")
-            << ProjectWith(R"("outdated": {"design": true})")
-            << u"“outdated”应为列表，而不是对象"_s;
+        QTest::newRow("outdated as an object") << ProjectWith(R"("outdated": {"design": true})")
+                                               << u"“outdated”应为列表，而不是对象"_s;
         QTest::newRow("an outdated entry as a number")
             << ProjectWith(R"("outdated": [5])") << u"“outdated[0]”应为文本，而不是数字"_s;
         QTest::newRow("a calculated entry as a list")

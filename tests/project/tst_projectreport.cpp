@@ -81,11 +81,10 @@ private Q_SLOTS:
 
         const Message box = RefusedRunsBox(report.refused);
         QCOMPARE(box.title, u"重新计算"_s);
-        QCOMPARE(box.text,
-                 u"以下计算按工程中的输入未能重新计算，计算书中不再包含：\n"
-                 "壁板计算（输入错误）：Lx应为数字,请检查输入是否有误！\n"
-                 "抗浮验算（输入错误）：水位距底板底面高度应为数字,请检查输入是否有误！\n"
-                 "配筋计算（输入错误）：Lx应为数字,请检查输入是否有误！"_s);
+        QCOMPARE(box.text, u"以下计算按工程中的输入未能重新计算，计算书中不再包含：\n"
+                           "壁板计算（输入错误）：Lx应为数字,请检查输入是否有误！\n"
+                           "抗浮验算（输入错误）：水位距底板底面高度应为数字,请检查输入是否有误！\n"
+                           "配筋计算（输入错误）：Lx应为数字,请检查输入是否有误！"_s);
     }
 
     // Texts typed after calculating do not change the report of the reopened project: it is
