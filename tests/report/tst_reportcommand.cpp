@@ -138,7 +138,8 @@ private Q_SLOTS:
         QJsonObject runs;
         for (const QJsonValue name : QJsonDocument::fromJson(project)[u"calculated"_s].toArray())
             runs.insert(name.toString(), QJsonDocument::fromJson(project)[name.toString()]);
-        QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
+        QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"design"_s, u"flotation"_s,
+                                          u"wall"_s}));
         QTest::newRow("the example project") << project << 112 << runs;
         QTest::newRow("a project with texts typed after calculating")
             << QByteArray(R"({"format": "marlowen-project", "version": 1, "boundaryType": 2,
