@@ -74,6 +74,14 @@ QString ReportOf(const QJsonObject &calculations)
     return store.joined();
 }
 
+QJsonObject ExampleProject()
+{
+    QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
+    if (!example.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(example.readAll()).object();
+}
+
 QString ParagraphText(const StyledText &styled, qsizetype index)
 {
     QString text;
@@ -132,15 +140,20 @@ private Q_SLOTS:
         QTest::newRow("without a wall")
             << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject();
 
-        QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        const QByteArray project = example.readAll();
+        // The example's sections of text; its design's table is read in writesTheDesignTable.
+        QJsonObject example = ExampleProject();
+        QVERIFY(example[u"calculated"_s].toArray().contains(u"design"_s));
+        QJsonArray calculated;
+        for (const QJsonValue name : example[u"calculated"_s].toArray()) {
+            if (name != u"design"_s)
+                calculated.append(name);
+        }
+        example[u"calculated"_s] = calculated;
         QJsonObject runs;
-        for (const QJsonValue name : QJsonDocument::fromJson(project)[u"calculated"_s].toArray())
-            runs.insert(name.toString(), QJsonDocument::fromJson(project)[name.toString()]);
-        QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"design"_s, u"flotation"_s,
-                                          u"wall"_s}));
-        QTest::newRow("the example project") << project << 112 << runs;
+        for (const QJsonValue name : calculated)
+            runs.insert(name.toString(), example[name.toString()]);
+        QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
+        QTest::newRow("the example project") << QJsonDocument(example).toJson() << 112 << runs;
         QTest::newRow("a project with texts typed after calculating")
             << QByteArray(R"({"format": "marlowen-project", "version": 1, "boundaryType": 2,
                  "wall": {"type": "B", "Lx": "9.9"}, "bottom": {"La": "x"},
@@ -223,6 +236,7 @@ private Q_SLOTS:
             << QByteArray(R"({"format": "marlowen-project", "calculated": ["wall"],
                  "outdated": ["design"]})")
             << 0;
+        QTest::newRow("the example project") << QJsonDocument(ExampleProject()).toJson() << 18;
     }
 
     // The design's section comes last, with its rows as a real table of the document: a
