@@ -3,7 +3,10 @@
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
 #include "flotation/flotationcalc.h"
+#include "kernel/numberformat.h"
 #include "wall/wallcalc.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +18,13 @@ BoundaryType TypeFrom(const FieldTexts &texts)
 }
 
 } // namespace
+
+QString LocalDefaultText(const FieldHelp &field)
+{
+    bool number = false;
+    const double value = QLocale::c().toDouble(field.defaultText, &number);
+    return number ? FormatGeneral(value) : field.defaultText;
+}
 
 const QList<Calculation> &Calculations()
 {
