@@ -39,7 +39,7 @@ CalcWindow::CalcWindow(const CalcForm &form, AppState &state, MessageBoxes &boxe
     , m_boxes(boxes)
 {
     QGroupBox *frame =
-        AddFrame(this, u"Frame1"_s, QString::fromUtf16(form.frameCaption), form.frame);
+        AddFrame(client(), u"Frame1"_s, QString::fromUtf16(form.frameCaption), form.frame);
     if (form.drawing != 0)
         new DrawingView(u"Image1"_s, form.drawing, form.drawingPlace, frame);
     for (const FormInput &input : form.inputs) {

@@ -221,7 +221,9 @@ private Q_SLOTS:
             QVERIFY2(label->contentsRect().contains(needed),
                      qPrintable(label->text() + u" is cut"_s));
         }
-        QList<const QWidget *> containers{form.get()};
+        // The controls stand on the window's client area; the splash has none.
+        const QWidget *client = form->findChild<const QWidget *>(u"Client"_s);
+        QList<const QWidget *> containers{client ? client : form.get()};
         for (const QGroupBox *frame : form->findChildren<const QGroupBox *>())
             containers << frame;
         for (const QWidget *container : containers) {
