@@ -229,10 +229,22 @@ QLineEdit *AddTextBox(QWidget *parent, const QString &name, const QString &capti
     return box;
 }
 
-void PlaceCaptionLeftOf(QLabel *label, const QWidget *control)
+void PlaceCaptionLeftOf(QLabel *label, QWidget *control)
 {
     label->adjustSize();
     const QRect box = control->geometry();
-    label->move(std::max(0, box.left() - kCaptionGap - label->width()),
-                box.center().y() - label->height() / 2);
+    QRect caption(
+        QPoint(box.left() - kCaptionGap - label->width(), box.center().y() - label->height() / 2),
+        label->size());
+    // Never on the frame's border or its title: where the caption would reach them, it moves
+    // into the frame with its control.
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control->parentWidget())) {
+        const QRect inside = frame->contentsRect();
+        const QPoint shift(std::max(0, inside.left() - caption.left()),
+                           std::max(0, inside.top() - caption.top()));
+        caption.translate(shift);
+        control->move(box.topLeft() + shift);
+    }
+    label->move(caption.topLeft());
+    label->setBuddy(control);
 }

@@ -80,5 +80,6 @@ QLabel *AddFixedLabel(QWidget *parent, const QString &name, const QString &capti
 QLineEdit *AddTextBox(QWidget *parent, const QString &name, const QString &caption, QRect place,
                       int captionWrapWidth = 0);
 
-// Puts a label just left of an input control, centred on its height.
-void PlaceCaptionLeftOf(QLabel *label, const QWidget *control);
+// Puts a label just left of an input control, centred on its height. Where that would put it on
+// the border or the title of the control's frame, the control moves right or down by as much.
+void PlaceCaptionLeftOf(QLabel *label, QWidget *control);

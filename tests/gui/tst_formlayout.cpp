@@ -169,8 +169,18 @@ private Q_SLOTS:
             control == window ? form.get() : form->findChild<const QWidget *>(control);
         QVERIFY(widget);
         const QRect expected = TwipsRect(twips[0], twips[1], twips[2], twips[3]);
-        if (!widget->isWindow())
+        const bool input =
+            qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget);
+        if (input) {
+            // An input may stand a little right of or below its place, where its caption needs
+            // the room to keep off the frame's border and title (labelsWithinFrames).
+            const QPoint moved = widget->pos() - expected.topLeft();
+            QVERIFY2(moved.x() >= 0 && moved.y() >= 0 && moved.x() <= Px(120) &&
+                         moved.y() <= Px(120),
+                     qPrintable(QDebug::toString(widget->pos())));
+        } else if (!widget->isWindow()) {
             QCOMPARE(widget->pos(), expected.topLeft());
+        }
         if (twips[2] >= 0)
             QCOMPARE(widget->size(), expected.size());
         if (!text.isEmpty())
@@ -198,6 +208,33 @@ private Q_SLOTS:
         QCOMPARE(form->palette().color(QPalette::Window), QColor(214, 214, 206));
         QCOMPARE(form->font().family(), u"SimSun"_s);
         QCOMPARE(form->font().pointSizeF(), 9.0);
+    }
+
+    // No caption sits on a frame's border or its title: every label of a frame stands within
+    // the frame's inside.
+    void labelsWithinFrames_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : kWindowNames.mid(0, 5))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void labelsWithinFrames()
+    {
+        QFETCH(QString, window);
+        Windows windows;
+        const std::unique_ptr<QWidget> form = windows.make(window);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        for (const QGroupBox *frame : form->findChildren<const QGroupBox *>()) {
+            for (const QLabel *label :
+                 frame->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame->contentsRect().contains(label->geometry()),
+                         qPrintable(label->text() + u" on the border of "_s + frame->objectName() +
+                                    u" "_s + QDebug::toString(label->geometry()) + u" in "_s +
+                                    QDebug::toString(frame->contentsRect())));
+            }
+        }
     }
 
     // Every caption shows whole, and no two controls of a frame overlap.
