@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -98,7 +99,8 @@ void MessageDialog::fitToScreen()
     const QSize around = layout()->sizeHint() - kProbe;
 
     const QFontMetrics metrics(m_view->font());
-    QTextDocument *document = m_view->document();
+    // Measured on a copy: the text area lays its own document out at its current width.
+    const std::unique_ptr<QTextDocument> document(m_view->document()->clone());
     const int natural = metrics.boundingRect(QRect(), Qt::TextExpandTabs, m_text).width() +
                         2 * int(document->documentMargin()) + 1;
     const int widest = std::min(kWidestText, room.width() - around.width());

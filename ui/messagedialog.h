@@ -17,8 +17,6 @@ class MessageDialog : public QDialog
 public:
     MessageDialog(const Message &message, QWidget *parent);
 
-    QString text() const { return m_text; }
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 // Run on screens of several sizes and scale factors (see CMakeLists.txt): whatever the screen,
@@ -133,6 +135,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wraps");
         QTest::newRow("short") << u"计算完成"_s << false;
         QTest::newRow("a long number") << u"Lx="_s + QString(10000, u'6') << true;
+        QTest::newRow("a result")
+            << QStringList(13, u"Mx=0.02298×50×9×9=93.069KN-M"_s).join(u"\r\n"_s) << false;
         QTest::newRow("many lines")
             << QStringList(300, u"Mx=12.345KN-m"_s).join(u"\r\n"_s) << false;
     }
@@ -155,6 +159,9 @@ private Q_SLOTS:
             document->documentLayout()->documentSize().height() / view->fontMetrics().lineSpacing();
         if (wraps)
             QVERIFY(lines > 1);
+        // No higher than the text needs.
+        QVERIFY(view->height() <=
+                std::max(int(std::ceil(document->size().height())), view->fontMetrics().height()));
     }
 };
 
