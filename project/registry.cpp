@@ -17,9 +17,8 @@ BoundaryType WallTypeOf(const FieldTexts &texts)
     return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString())).value_or(BoundaryType::A);
 }
 
-QString LocalDefaultText(const FieldHelp &field)
+QString LocalDefaultText(const QString &text)
 {
-    const QString &text = field.defaultText;
     bool number = false;
     const double value = QLocale::c().toDouble(text, &number);
     // A default that the locale reads as it stands stays as it is written ("0.20" keeps its 0).

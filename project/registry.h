@@ -83,22 +83,21 @@ template <class Inputs> QList<FieldHelp> HelpOf(InputFields<Inputs> fields)
     return help;
 }
 
-// The inputs with the given texts; fields not given keep their window defaults.
+// A default text as the user's locale reads it: a number with the locale's decimal point ("19,1"
+// where the comma is one), any other text as it stands. The defaults are written as in C, and a
+// fresh window, or a case that leaves a field out, must read back what it means.
+QString LocalDefaultText(const QString &defaultText);
+
+// The inputs with the given texts; fields not given take their window defaults.
 template <class Inputs> Inputs InputsFrom(InputFields<Inputs> fields, const FieldTexts &texts)
 {
     Inputs inputs;
     for (const InputField<Inputs> &f : fields) {
         const auto it = texts.constFind(QString::fromUtf16(f.name));
-        if (it != texts.constEnd())
-            inputs.*f.text = *it;
+        inputs.*f.text = it != texts.constEnd() ? *it : LocalDefaultText(inputs.*f.text);
     }
     return inputs;
 }
-
-// The default text of a field as the user's locale reads it: a number with the locale's decimal
-// point ("19,1" where the comma is one), any other text as it stands. The defaults are written
-// as in C, and a fresh window must read back what it shows.
-QString LocalDefaultText(const FieldHelp &field);
 
 // Every calculation, in the order of the report's sections.
 const QList<Calculation> &Calculations();

@@ -21,13 +21,14 @@ struct Run
     QString err;
 };
 
-// marlowen-calc under the locale the program is made for, whatever the test machine uses.
-Run RunCalc(const QStringList &args)
+// marlowen-calc under the locale the program is made for, or another, whatever the test machine
+// uses.
+Run RunCalc(const QStringList &args, const QString &locale = u"zh_CN.UTF-8"_s)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"LC_ALL"_s);
     env.remove(u"LC_NUMERIC"_s);
-    env.insert(u"LANG"_s, u"zh_CN.UTF-8"_s);
+    env.insert(u"LANG"_s, locale);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(MARLOWEN_CALC), args);
@@ -185,6 +186,29 @@ private Q_SLOTS:
         for (const QString &part : outParts)
             QVERIFY2(run.out.contains(part), qPrintable(part));
         QVERIFY2(run.out.endsWith(outEnd), qPrintable(run.out.right(80)));
+    }
+
+    void defaultsUnderTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("args");
+        for (const QString &locale : {u"de_DE.UTF-8"_s, u"fr_FR.UTF-8"_s}) {
+            for (const QStringList &args :
+                 {QStringList{u"wall"_s, u"--type"_s, u"C"_s}, QStringList{u"bottom"_s},
+                  QStringList{u"crack"_s}, QStringList{u"flotation"_s}})
+                QTest::addRow("%s %s", qPrintable(locale), qPrintable(args.first()))
+                    << locale << args;
+        }
+    }
+
+    // A field left out takes its default as the user's locale writes it, as a fresh window does.
+    void defaultsUnderTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, args);
+        const Run run = RunCalc(args, locale);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(!run.out.isEmpty());
     }
 
     void design_data()

@@ -37,7 +37,7 @@ private Q_SLOTS:
             FieldTexts defaults;
             for (const FieldHelp &field : calculation.fields) {
                 if (field.choices.isEmpty())
-                    defaults.insert(field.name, LocalDefaultText(field));
+                    defaults.insert(field.name, LocalDefaultText(field.defaultText));
             }
             QCOMPARE(project.texts(calculation.name), defaults);
         }
