@@ -30,6 +30,7 @@ constexpr char kContentTypes[] =
     R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
     R"(<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>)"
     R"(<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>)"
+    R"(<Override PartName="/word/fontTable.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"/>)"
     R"(<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>)"
     R"(<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>)"
     R"(</Types>)";
@@ -44,6 +45,9 @@ constexpr char kPackageRelationships[] =
 
 // The body text: 11 pt, SimSun for Chinese (by name; other systems substitute their own Song
 // typeface), Times New Roman for Latin letters and digits, Chinese as the East Asian language.
+// The title and the sections' headings are headings 1 and 2 of the outline, so that navigation
+// panes and tables of contents list them; each stays on the page of the line after it. Their
+// runs carry their look as well, for readers that know no styles.
 constexpr char kStyles[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
@@ -53,8 +57,28 @@ constexpr char kStyles[] =
     R"(<w:lang w:val="en-US" w:eastAsia="zh-CN" w:bidi="ar-SA"/>)"
     R"(</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>)"
     R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>)"
+    R"(<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:uiPriority w:val="9"/><w:qFormat/>)"
+    R"(<w:pPr><w:keepNext/><w:spacing w:before="0" w:after="0"/><w:jc w:val="center"/><w:outlineLvl w:val="0"/></w:pPr>)"
+    R"(<w:rPr><w:rFonts w:ascii="Tahoma" w:eastAsia="SimSun" w:hAnsi="Tahoma" w:cs="Tahoma"/><w:b/><w:bCs/><w:sz w:val="48"/><w:szCs w:val="48"/></w:rPr></w:style>)"
+    R"(<w:style w:type="paragraph" w:styleId="Heading2"><w:name w:val="heading 2"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:uiPriority w:val="9"/><w:unhideWhenUsed/><w:qFormat/>)"
+    R"(<w:pPr><w:keepNext/><w:spacing w:before="0" w:after="0"/><w:outlineLvl w:val="1"/></w:pPr>)"
+    R"(<w:rPr><w:rFonts w:ascii="Times New Roman" w:eastAsia="SimSun" w:hAnsi="Times New Roman" w:cs="Times New Roman"/><w:b/><w:bCs/><w:sz w:val="24"/><w:szCs w:val="24"/></w:rPr></w:style>)"
     R"(<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/><w:uiPriority w:val="1"/><w:semiHidden/><w:unhideWhenUsed/></w:style>)"
     R"(</w:styles>)";
+
+// The faces the document names, described so that a reader without one picks a face like it:
+// SimSun also by its Chinese name, with its character set (GB 2312) and its classification, so
+// that the substitute is a Song face of like proportions and the lines keep their pitch.
+constexpr char kFontTable[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:fonts xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+    R"(<w:font w:name="SimSun"><w:altName w:val="宋体"/><w:panose1 w:val="02010600030101010101"/>)"
+    R"(<w:charset w:val="86"/><w:family w:val="roman"/><w:pitch w:val="variable"/></w:font>)"
+    R"(<w:font w:name="Times New Roman"><w:panose1 w:val="02020603050405020304"/>)"
+    R"(<w:charset w:val="00"/><w:family w:val="roman"/><w:pitch w:val="variable"/></w:font>)"
+    R"(<w:font w:name="Tahoma"><w:panose1 w:val="020B0604030504040204"/>)"
+    R"(<w:charset w:val="00"/><w:family w:val="swiss"/><w:pitch w:val="variable"/></w:font>)"
+    R"(</w:fonts>)";
 
 constexpr char kSettings[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -70,12 +94,15 @@ constexpr char kAppProperties[] =
     R"(xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">)"
     R"(<Application>Marlowen</Application></Properties>)";
 
+const QString kChineseFace = u"SimSun"_s;
+
 const QString kRelationshipsNs = u"http://schemas.openxmlformats.org/package/2006/relationships"_s;
 
-// The relationship of the n-th picture (from 1); rId1 and rId2 are the styles and settings.
+// The relationship of the n-th picture (from 1); rId1 to rId3 are the styles, the settings and
+// the font table.
 QString PictureRelationship(qsizetype n)
 {
-    return u"rId"_s + QString::number(n + 2);
+    return u"rId"_s + QString::number(n + 3);
 }
 
 QString PictureName(qsizetype n)
@@ -106,6 +133,7 @@ QByteArray DocumentRelationships(qsizetype pictures)
     };
     relationship(u"rId1"_s, u"styles"_s, u"styles.xml"_s);
     relationship(u"rId2"_s, u"settings"_s, u"settings.xml"_s);
+    relationship(u"rId3"_s, u"fontTable"_s, u"fontTable.xml"_s);
     for (qsizetype n = 1; n <= pictures; ++n)
         relationship(PictureRelationship(n), u"image"_s, u"media/"_s + PictureName(n));
     w.writeEndDocument();
@@ -218,15 +246,21 @@ DocxWriter::DocxWriter()
     m_xml.writeStartElement(u"w:body"_s);
 }
 
-void DocxWriter::beginParagraph(bool centred)
+void DocxWriter::beginParagraph(bool centred, int headingLevel)
 {
     m_xml.writeStartElement(u"w:p"_s);
+    if (!centred && headingLevel == 0)
+        return;
+    m_xml.writeStartElement(u"w:pPr"_s);
+    if (headingLevel > 0) {
+        m_xml.writeEmptyElement(u"w:pStyle"_s);
+        m_xml.writeAttribute(u"w:val"_s, u"Heading"_s + QString::number(headingLevel));
+    }
     if (centred) {
-        m_xml.writeStartElement(u"w:pPr"_s);
         m_xml.writeEmptyElement(u"w:jc"_s);
         m_xml.writeAttribute(u"w:val"_s, u"center"_s);
-        m_xml.writeEndElement();
     }
+    m_xml.writeEndElement();
 }
 
 void DocxWriter::endParagraph()
@@ -245,8 +279,10 @@ void DocxWriter::addRun(QStringView text, const RunFormat &format)
         m_xml.writeStartElement(u"w:rPr"_s);
         if (!format.font.isEmpty()) {
             m_xml.writeEmptyElement(u"w:rFonts"_s);
-            for (const QString &script : {u"w:ascii"_s, u"w:eastAsia"_s, u"w:hAnsi"_s, u"w:cs"_s})
-                m_xml.writeAttribute(script, format.font);
+            m_xml.writeAttribute(u"w:ascii"_s, format.font);
+            m_xml.writeAttribute(u"w:eastAsia"_s, kChineseFace);
+            m_xml.writeAttribute(u"w:hAnsi"_s, format.font);
+            m_xml.writeAttribute(u"w:cs"_s, format.font);
         }
         if (format.bold) {
             m_xml.writeEmptyElement(u"w:b"_s);
@@ -456,6 +492,7 @@ QByteArray DocxWriter::finish(const QString &title, const QDateTime &time)
         {"word/document.xml", m_document, true},
         {"word/styles.xml", constant(kStyles, sizeof kStyles), true},
         {"word/settings.xml", constant(kSettings, sizeof kSettings), true},
+        {"word/fontTable.xml", constant(kFontTable, sizeof kFontTable), true},
         {"word/_rels/document.xml.rels", DocumentRelationships(m_pictures.size()), true},
     };
     for (qsizetype n = 1; n <= m_pictures.size(); ++n)
