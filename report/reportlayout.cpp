@@ -21,7 +21,7 @@ constexpr Signature kSignatures[] = {
     {u"校对：", &ProjectInfo::checker},
     {u"审核：", &ProjectInfo::reviewer},
 };
-constexpr char16_t kSignatureGap[] = u"\u3000\u3000"; // two ideographic spaces
+constexpr char16_t kSignatureGap[] = u"\u3000"; // an ideographic space
 
 // A drawing or a table at a paragraph of the converted text (counted from 0, the title not
 // included).
