@@ -260,7 +260,8 @@ bool ReportPrinter::print(QPagedPaintDevice &device, int first, int last) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int page = std::max(first, 0); page <= last; ++page) {
+    first = std::max(first, 0);
+    for (int page = first; page <= last; ++page) {
         if (page > first && !device.newPage())
             return false;
         painter.save();

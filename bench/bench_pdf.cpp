@@ -1,0 +1,104 @@
+#include "app/appstate.h"
+#include "app/reportcommands.h"
+#include "app/reportpreview.h"
+#include "tests/report/samplesections.h"
+#include "ui/filedialogs.h"
+#include "ui/messageboxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The example project: all four calculations, the wall with both drawings.
+const QString kExample = QStringLiteral(MARLOWEN_EXAMPLES_DIR "/water-tank.marlowen");
+const QString kCalc = QStringLiteral(MARLOWEN_CALC);
+
+bool Run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// The whole command, from starting the process to the PDF written, as a user runs it.
+void ReportPdfCommand(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"x.pdf"_s);
+    for (auto _ : state) {
+        if (!Run(kCalc, {u"report"_s, u"--input"_s, kExample, u"--out"_s, out}))
+            state.SkipWithError("marlowen-calc report failed");
+    }
+    state.counters["bytes"] = double(QFileInfo(out).size());
+}
+BENCHMARK(ReportPdfCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// Beside it: LibreOffice converting the .docx of the same report into a PDF.
+void LibreOfficeConversion(benchmark::State &state)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    QTemporaryDir dir;
+    const QString docx = dir.filePath(u"x.docx"_s);
+    if (soffice.isEmpty()) {
+        state.SkipWithError("soffice (LibreOffice) is not installed");
+        return;
+    }
+    if (!Run(kCalc, {u"report"_s, u"--input"_s, kExample, u"--out"_s, docx})) {
+        state.SkipWithError("marlowen-calc report failed");
+        return;
+    }
+    // A profile of its own, made before the timing: its first start sets it up.
+    const QString profile = u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s);
+    const QStringList args{
+        profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir.path(), docx};
+    Run(soffice, args);
+    for (auto _ : state) {
+        if (!Run(soffice, args))
+            state.SkipWithError("soffice failed");
+    }
+}
+BENCHMARK(LibreOfficeConversion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The preview command of the 计算书 menu until its window shows the first page.
+void PreviewFirstPage(benchmark::State &state)
+{
+    AppState app;
+    app.report = FullStore(BoundaryType::C);
+    ModalMessageBoxes boxes;
+    DesktopFileDialogs files;
+    QWidget owner;
+    ReportCommands commands(app, boxes, files, &owner);
+    for (auto _ : state) {
+        commands.preview();
+        auto *preview = owner.findChild<ReportPreview *>();
+        QCoreApplication::processEvents(); // shown and painted
+        state.PauseTiming();
+        delete preview;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PreviewFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(u"zh_CN"_s));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
