@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,6 +24,18 @@ namespace {
 // The example project: all four calculations, the wall with both drawings.
 const QString kExample = QStringLiteral(MARLOWEN_EXAMPLES_DIR "/water-tank.marlowen");
 const QString kCalc = QStringLiteral(MARLOWEN_CALC);
+
+// The processor time of the finished child processes so far, in milliseconds: on a shared machine
+// the wall time also counts the others' work.
+double ChildCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 bool Run(const QString &program, const QStringList &args)
 {
@@ -36,11 +50,14 @@ void ReportPdfCommand(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(u"x.pdf"_s);
+    const double cpu = ChildCpuMs();
     for (auto _ : state) {
         if (!Run(kCalc, {u"report"_s, u"--input"_s, kExample, u"--out"_s, out}))
             state.SkipWithError("marlowen-calc report failed");
     }
     state.counters["bytes"] = double(QFileInfo(out).size());
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((ChildCpuMs() - cpu) / double(state.iterations()));
 }
 BENCHMARK(ReportPdfCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
@@ -63,10 +80,13 @@ void LibreOfficeConversion(benchmark::State &state)
     const QStringList args{
         profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir.path(), docx};
     Run(soffice, args);
+    const double cpu = ChildCpuMs();
     for (auto _ : state) {
         if (!Run(soffice, args))
             state.SkipWithError("soffice failed");
     }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((ChildCpuMs() - cpu) / double(state.iterations()));
 }
 BENCHMARK(LibreOfficeConversion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
