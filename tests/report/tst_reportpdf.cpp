@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(ProjectInfo)
 
 using namespace Qt::StringLiterals;
@@ -27,24 +29,59 @@ QString Poppler(const QString &tool, const QStringList &args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The lines of the report as a reader copies them: each paragraph's text, blank ones left out,
-// runs of blanks as one; a table's cells row by row.
-QStringList ReportLines(const ReportLayout &layout)
+QString TextOf(const ParagraphBlock &paragraph)
 {
-    QStringList lines;
-    const auto add = [&lines](const ParagraphBlock &paragraph) {
-        QString text;
-        for (const LayoutRun &run : paragraph.runs)
-            text += run.text;
-        text.replace(u'\u3000', u' ');
-        if (!text.simplified().isEmpty())
-            lines.append(text.simplified());
-    };
-    for (const LayoutBlock &block : layout.blocks) {
-        if (const auto *paragraph = std::get_if<ParagraphBlock>(&block))
-            add(*paragraph);
+    QString text;
+    for (const LayoutRun &run : paragraph.runs)
+        text += run.text;
+    return text.replace(u'\u3000', u' ').simplified();
+}
+
+// A line of the report as a reader copies it, or a table (its block) in its place.
+struct ReportLine
+{
+    QString text;
+    qsizetype table = -1;
+};
+
+// The report's lines: each paragraph's text (blank ones left out, runs of blanks as one) and the
+// tables.
+QList<ReportLine> ReportLines(const ReportLayout &layout)
+{
+    QList<ReportLine> lines;
+    for (qsizetype b = 0; b < layout.blocks.size(); ++b) {
+        if (const auto *paragraph = std::get_if<ParagraphBlock>(&layout.blocks[b])) {
+            if (const QString text = TextOf(*paragraph); !text.isEmpty())
+                lines.append({text});
+        } else if (std::holds_alternative<TableBlock>(layout.blocks[b])) {
+            lines.append({{}, b});
+        }
     }
     return lines;
+}
+
+// The characters of a text but its blanks, sorted: a reader reads a table's narrow columns in an
+// order of its own, but every character of it once.
+QString Letters(QString text)
+{
+    text.remove(QRegularExpression(u"\\s"_s));
+    std::ranges::sort(text);
+    return text;
+}
+
+// The letters of a table as the pages show it: its header row on each page it stands on.
+QString TableLetters(const TableBlock &table, qsizetype block, const ReportPrinter &printer)
+{
+    QString text;
+    for (const ReportPrinter::Placement &placed : printer.placements()) {
+        if (placed.block != block)
+            continue;
+        const QList<ParagraphBlock> &cells =
+            placed.part == 0 ? table.header : table.rows[placed.part - 1];
+        for (const ParagraphBlock &cell : cells)
+            text += TextOf(cell);
+    }
+    return Letters(text);
 }
 
 QStringList NonEmptyLines(const QString &text)
@@ -108,6 +145,7 @@ private Q_SLOTS:
             << u"WBCF"_s << ProjectInfo{u"某污水处理厂调节池"_s, u"王明"_s, u"李华"_s, u"陈刚"_s}
             << 2;
         QTest::newRow("crack width alone") << u"C"_s << ProjectInfo{} << 0;
+        QTest::newRow("the design with its table") << u"D"_s << ProjectInfo{} << 0;
         QTest::newRow("bottom slab alone, a name only")
             << u"B"_s << ProjectInfo{u"清水池"_s, {}, {}, {}} << 0;
     }
@@ -127,6 +165,8 @@ private Q_SLOTS:
                 store.store(ReportSection::Crack, CrackSample());
             else if (s == u'F')
                 store.store(ReportSection::Flotation, FlotationSample());
+            else if (s == u'D')
+                store.store(ReportSection::Design, DesignOutcome());
         }
         const ReportLayout layout = BuildReportLayout(store, kNow, info);
         const QByteArray pdf = WriteReportPdf(layout);
@@ -140,14 +180,28 @@ private Q_SLOTS:
         const QString text = Poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
         QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) gave nothing");
         // A paragraph longer than the text is wide reads as several lines.
+        const ReportPrinter printer(layout);
         const QStringList read = NonEmptyLines(text);
-        const QStringList written = ReportLines(layout);
+        const QList<ReportLine> written = ReportLines(layout);
         qsizetype r = 0;
-        for (const QString &line : written) {
+        for (qsizetype w = 0; w < written.size(); ++w) {
+            const ReportLine &line = written[w];
+            if (line.table >= 0) {
+                // The table's text runs up to the next paragraph.
+                const QString next = written.value(w + 1).text;
+                QString table;
+                while (r < read.size() && (next.isEmpty() || !next.startsWith(read[r])))
+                    table += read[r++];
+                QCOMPARE(Letters(table),
+                         TableLetters(std::get<TableBlock>(layout.blocks[line.table]), line.table,
+                                      printer));
+                continue;
+            }
             QString joined = read.value(r++);
-            while (joined != line && line.startsWith(joined) && r < read.size())
+            while (joined != line.text && line.text.startsWith(joined) && r < read.size())
                 joined += read.value(r++);
-            QVERIFY2(joined == line, qPrintable(u"read \"%1\" for \"%2\""_s.arg(joined, line)));
+            QVERIFY2(joined == line.text,
+                     qPrintable(u"read \"%1\" for \"%2\""_s.arg(joined, line.text)));
         }
         QCOMPARE(r, read.size());
         // Characters the text layer must not map to their radical twins (土 to ⼟).
@@ -163,7 +217,6 @@ private Q_SLOTS:
                      qPrintable(font));
         }
 
-        const ReportPrinter printer(layout);
         const QString pdfInfo = Poppler(u"pdfinfo"_s, {path});
         QVERIFY2(pdfInfo.contains(u"(A4)"_s), qPrintable(pdfInfo));
         QVERIFY(
