@@ -5,10 +5,15 @@
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 
+#include "report/reportprinter.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,16 +104,37 @@ void PreviewFirstPage(benchmark::State &state)
     DesktopFileDialogs files;
     QWidget owner;
     ReportCommands commands(app, boxes, files, &owner);
+    // The first time in a process also loads the fonts and reads the drawings.
+    QElapsedTimer cold;
+    cold.start();
+    commands.preview();
+    owner.findChild<ReportPreview *>()->repaint();
+    state.counters["first_ms"] = double(cold.nsecsElapsed()) / 1e6;
+    delete owner.findChild<ReportPreview *>();
     for (auto _ : state) {
         commands.preview();
         auto *preview = owner.findChild<ReportPreview *>();
-        QCoreApplication::processEvents(); // shown and painted
+        preview->repaint(); // painted now, not once the events come round
         state.PauseTiming();
         delete preview;
         state.ResumeTiming();
     }
 }
 BENCHMARK(PreviewFirstPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its part: the first page painted at 100 % on a screen of 96 dpi, the layout made beforehand.
+void PaintFirstPage(benchmark::State &state)
+{
+    const ReportPrinter printer(
+        BuildReportLayout(FullStore(BoundaryType::C), QDateTime::currentDateTime()));
+    const QSizeF pixels = ReportPrinter::kPageSize * 96 / 1440;
+    QImage screen(pixels.toSize(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&screen);
+        printer.paintPage(painter, 0, QRectF(QPointF(0, 0), pixels));
+    }
+}
+BENCHMARK(PaintFirstPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
