@@ -123,6 +123,8 @@ void ReportCommands::print(const ReportLayout &report, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.title);
+    // The dialog offers the report's paper.
+    printer.setPageSize(QPageSize(QPageSize::A4));
     if (!m_seams.askPrinter(printer, parent))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

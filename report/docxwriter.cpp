@@ -1,5 +1,7 @@
 #include "report/docxwriter.h"
 
+#include "report/reportlayout.h"
+
 #include <zip.h>
 
 #include <cmath>
@@ -464,20 +466,20 @@ void DocxWriter::endTable()
 
 QByteArray DocxWriter::finish(const QString &title, const QDateTime &time)
 {
-    // A4 portrait with margins of 2.54 cm at the top and bottom and 3.17 cm at the sides (twips).
+    // The report's page (twips), as the preview and the PDF set it.
     m_xml.writeStartElement(u"w:sectPr"_s);
     m_xml.writeEmptyElement(u"w:pgSz"_s);
-    m_xml.writeAttribute(u"w:w"_s, u"11906"_s);
-    m_xml.writeAttribute(u"w:h"_s, u"16838"_s);
+    m_xml.writeAttribute(u"w:w"_s, QString::number(kReportPage.width));
+    m_xml.writeAttribute(u"w:h"_s, QString::number(kReportPage.height));
     m_xml.writeEmptyElement(u"w:pgMar"_s);
-    for (const auto &[side, twips] : {std::pair{u"w:top"_s, u"1440"_s},
-                                      {u"w:right"_s, u"1800"_s},
-                                      {u"w:bottom"_s, u"1440"_s},
-                                      {u"w:left"_s, u"1800"_s},
-                                      {u"w:header"_s, u"851"_s},
-                                      {u"w:footer"_s, u"992"_s},
-                                      {u"w:gutter"_s, u"0"_s}})
-        m_xml.writeAttribute(side, twips);
+    for (const auto &[side, twips] : {std::pair{u"w:top"_s, kReportPage.topBottomMargin},
+                                      {u"w:right"_s, kReportPage.sideMargin},
+                                      {u"w:bottom"_s, kReportPage.topBottomMargin},
+                                      {u"w:left"_s, kReportPage.sideMargin},
+                                      {u"w:header"_s, 851},
+                                      {u"w:footer"_s, 992},
+                                      {u"w:gutter"_s, 0}})
+        m_xml.writeAttribute(side, QString::number(twips));
     m_xml.writeEndElement();
     m_xml.writeEndDocument();
 

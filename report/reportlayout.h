@@ -16,6 +16,17 @@
 // place them, and the closing block, as a list of blocks in reading order. The layout says what
 // stands where in which text style; each writer decides how its medium shows it.
 
+// The report's page as every writer sets it, in twips (1/1440 inch): A4 portrait with margins of
+// 2.54 cm at the top and bottom and 3.17 cm at the sides.
+struct PageGeometry
+{
+    int width;
+    int height;
+    int topBottomMargin;
+    int sideMargin;
+};
+inline constexpr PageGeometry kReportPage{11906, 16838, 1440, 1800};
+
 // The text styles of the report.
 enum class TextRole : quint8 { Body, Heading, Title, TableCell, TableHeader };
 

@@ -27,9 +27,12 @@ class QTextLayout;
 class ReportPrinter
 {
 public:
-    static constexpr QSizeF kPageSize{11906, 16838}; // A4, twips
-    // The text area: margins of 2.54 cm at the top and bottom and 3.17 cm at the sides.
-    static constexpr QRectF kTextArea{1800, 1440, 11906 - 2 * 1800, 16838 - 2 * 1440};
+    static constexpr QSizeF kPageSize{kReportPage.width, kReportPage.height};
+    // Within the margins.
+    static constexpr QRectF kTextArea{double(kReportPage.sideMargin),
+                                      double(kReportPage.topBottomMargin),
+                                      double(kReportPage.width - 2 * kReportPage.sideMargin),
+                                      double(kReportPage.height - 2 * kReportPage.topBottomMargin)};
 
     // What stands where: a paragraph's line (`part` its line, from 0), a drawing (`part` 0) or
     // a table's row (`part` 0 the header row, then the rows from 1), on page `page` (from 0).
