@@ -10,6 +10,12 @@ void Write(FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
+void WriteRefusal(const QList<Message> &boxes)
+{
+    for (const Message &box : boxes)
+        Write(stderr, box.title + u": "_s + box.text + u"\n"_s);
+}
+
 int UsageError(const QString &problem)
 {
     Write(stderr, u"marlowen-calc: "_s + problem + u"\nTry 'marlowen-calc --help'.\n"_s);

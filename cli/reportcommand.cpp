@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kNotWritten = 1;
 
-void PrintBoxes(const QList<Message> &boxes)
-{
-    for (const Message &box : boxes)
-        Write(stderr, box.title + u": "_s + box.text + u"\n"_s);
-}
-
 } // namespace
 
 int RunReportCommand(char *program, const QStringList &args)
@@ -65,11 +59,11 @@ int RunReportCommand(char *program, const QStringList &args)
     const ProjectReport report = RunCalculated(project);
     if (!report.refused.isEmpty()) {
         for (const RefusedRun &run : report.refused)
-            PrintBoxes(run.refusal);
+            WriteRefusal(run.refusal);
         return kRefused;
     }
     if (const std::optional<Message> refused = PrintGate(report.store)) {
-        PrintBoxes({*refused});
+        WriteRefusal({*refused});
         return kRefused;
     }
 

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QTest::newRow("preview") << u"actionPreview"_s;
         QTest::newRow("export pdf") << u"actionExportPdf"_s;
         QTest::newRow("export word") << u"actionExportWord"_s;
-        QTest::newRow("print") << u"actionPrint"_s;
+        QTest::newRow("print") << u"actionPrintPages"_s;
     }
 
     void gateBeforeAnyCalculation()
@@ -201,7 +201,7 @@ private Q_SLOTS:
         main.show();
         Click(MainButton(main, u"GoldButton1"_s));
         QFile::remove(m_home.filePath(u"printed.pdf"_s));
-        Trigger(main, u"actionPrint"_s);
+        Trigger(main, u"actionPrintPages"_s);
         QCOMPARE(m_printDialogs, 1);
         QVERIFY(QFileInfo(m_home.filePath(u"printed.pdf"_s)).size() > 0);
         QCOMPARE(boxes.shown.size(), 1); // the wall's result only
