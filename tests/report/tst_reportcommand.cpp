@@ -74,6 +74,14 @@ QString ReportOf(const QJsonObject &calculations)
     return store.joined();
 }
 
+QJsonObject ExampleProject()
+{
+    QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
+    if (!example.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(example.readAll()).object();
+}
+
 QString ParagraphText(const StyledText &styled, qsizetype index)
 {
     QString text;
@@ -136,15 +144,21 @@ private Q_SLOTS:
         QTest::newRow("without a wall")
             << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject() << title;
 
-        QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        const QByteArray project = example.readAll();
+        // The example's sections of text; its design's table is read in writesTheDesignTable.
+        QJsonObject example = ExampleProject();
+        QVERIFY(example[u"calculated"_s].toArray().contains(u"design"_s));
+        QJsonArray calculated;
+        for (const QJsonValue name : example[u"calculated"_s].toArray()) {
+            if (name != u"design"_s)
+                calculated.append(name);
+        }
+        example[u"calculated"_s] = calculated;
         QJsonObject runs;
-        for (const QJsonValue name : QJsonDocument::fromJson(project)[u"calculated"_s].toArray())
-            runs.insert(name.toString(), QJsonDocument::fromJson(project)[name.toString()]);
+        for (const QJsonValue name : calculated)
+            runs.insert(name.toString(), example[name.toString()]);
         QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
         QTest::newRow("the example project")
-            << project << 112 << runs
+            << QJsonDocument(example).toJson() << 112 << runs
             << QStringList{u"计算书"_s, u"工程名称：某污水处理厂调节池"_s,
                            u"设计：王明\u3000校对：李华\u3000审核：陈刚"_s};
         QTest::newRow("a project with texts typed after calculating")
@@ -255,6 +269,7 @@ private Q_SLOTS:
             << QByteArray(R"({"format": "marlowen-project", "calculated": ["wall"],
                  "outdated": ["design"]})")
             << 0;
+        QTest::newRow("the example project") << QJsonDocument(ExampleProject()).toJson() << 18;
     }
 
     // The design's section comes last, with its rows as a real table of the document: a
