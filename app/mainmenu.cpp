@@ -1,4 +1,5 @@
-// The menu bar of the main window: the project's files, every calculation and the about box.
+// The menu bar of the main window: the project's files, every calculation, the report and the
+// about box.
 #include "app/mainwindow.h"
 
 #include "app/projectsession.h"
@@ -62,6 +63,16 @@ constexpr MenuCommand kPrintCommands[] = {
     {u"actionPrint", u"打印计算书", Qt::CTRL | Qt::Key_P, [](MainWindow &w) { w.printReport(); }},
 };
 
+constexpr MenuCommand kReportCommands[] = {
+    {u"actionPreview", u"预览…", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+     [](MainWindow &w) { w.reports().preview(); }},
+    {u"actionExportPdf", u"导出 PDF…", Qt::Key_unknown,
+     [](MainWindow &w) { w.reports().exportFile(ReportFormat::Pdf); }},
+    {u"actionExportWord", u"导出 Word…", Qt::Key_unknown,
+     [](MainWindow &w) { w.reports().exportFile(ReportFormat::Docx); }},
+    {u"actionPrintPages", u"打印…", Qt::Key_unknown, [](MainWindow &w) { w.reports().print(); }},
+};
+
 constexpr MenuCommand kHelpCommands[] = {
     {u"actionAbout", u"关于", Qt::Key_unknown, [](MainWindow &w) { w.showAbout(); }},
 };
@@ -69,6 +80,7 @@ constexpr MenuCommand kHelpCommands[] = {
 constexpr char16_t kFileMenu[] = u"文件";
 constexpr char16_t kRecentMenu[] = u"最近打开的文件";
 constexpr char16_t kCalculationMenu[] = u"计算";
+constexpr char16_t kReportMenu[] = u"计算书";
 constexpr char16_t kHelpMenu[] = u"帮助";
 
 void AddCommands(QMenu *menu, MainWindow *window, std::span<const MenuCommand> commands)
@@ -142,6 +154,7 @@ void MainWindow::buildMenuBar()
     AddCommands(file, this, kExitCommands);
 
     buildCalculationMenu(bar);
+    AddCommands(AddMenu(bar, u"menuReport"_s, kReportMenu), this, kReportCommands);
 
     QMenu *help = AddMenu(bar, u"menuHelp"_s, kHelpMenu);
     AddCommands(help, this, kHelpCommands);

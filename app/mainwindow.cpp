@@ -6,7 +6,6 @@
 #include "app/projectsession.h"
 #include "app/selectorwindow.h"
 #include "kernel/drawingid.h"
-#include "report/exportreport.h"
 #include "ui/drawingview.h"
 #include "ui/fieldtexts.h"
 #include "ui/formkit.h"
@@ -14,7 +13,6 @@
 #include "ui/messageboxes.h"
 #include "ui/outcomeview.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -108,14 +106,11 @@ QString DroppedFile(const QMimeData *mime)
 
 } // namespace
 
-MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exportReport)
+MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams reportSeams)
     : m_boxes(boxes)
-    , m_export(std::move(exportReport))
+    , m_reports(new ReportCommands(m_state, boxes, files, this, std::move(reportSeams)))
     , m_session(std::make_unique<ProjectSession>(m_state, boxes, files, this))
 {
-    if (!m_export) {
-        m_export = [](const ReportStore &report) { return ExportReport(report); };
-    }
     ApplyFormLook(this, u"Form1"_s, QString::fromUtf16(kCaption), kClient);
     m_client = new QWidget(this);
     m_client->setObjectName(u"Client"_s);
@@ -334,17 +329,7 @@ void MainWindow::showProject(bool fresh)
 
 void MainWindow::printReport()
 {
-    // Before any calculation has stored its section the gate refuses with its own box.
-    if (std::optional<Message> box = PrintGate(m_state.report)) {
-        m_boxes.show(*box);
-        return;
-    }
-    // Rendering the drawings the first time takes a moment: the hourglass meanwhile.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<Message> failure = m_export(m_state.report);
-    QApplication::restoreOverrideCursor();
-    if (failure)
-        m_boxes.show(*failure);
+    m_reports->openInWordProcessor();
 }
 
 void MainWindow::showAbout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/appstate.h"
+#include "app/reportcommands.h"
 
 #include "kernel/message.h"
 
@@ -30,16 +31,16 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // The print command: writes the report and hands it on; the box to show when it could not.
-    using ReportExport = std::function<std::optional<Message>(const ReportStore &)>;
-
-    // By default the report goes to the user's word processor.
-    MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exportReport = {});
+    // By default the report goes to the user's word processor, folders open on the desktop and
+    // printing asks with the system's dialog.
+    MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams reportSeams = {});
     ~MainWindow() override;
 
     const AppState &state() const { return m_state; }
     // The project's files: new, open, save, the recovery file.
     ProjectSession &session() { return *m_session; }
+    // The 计算书 menu's commands.
+    ReportCommands &reports() { return *m_reports; }
 
     // The buttons and the drawing, by what they do.
     void calculateWall();
@@ -80,8 +81,8 @@ private:
     void openDropped(QDropEvent *event);
 
     MessageBoxes &m_boxes;
-    ReportExport m_export;
     AppState m_state;
+    ReportCommands *m_reports = nullptr;
     std::unique_ptr<ProjectSession> m_session;
     QWidget *m_client = nullptr;
     QGroupBox *m_inputs = nullptr;

@@ -5,7 +5,7 @@
 #include "project/projectfile.h"
 #include "report/exportreport.h"
 #include "report/projectreport.h"
-#include "report/reportdocument.h"
+#include "report/reportpdf.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -45,7 +45,12 @@ int RunReportCommand(char *program, const QStringList &args)
     }
     if (input.isEmpty() || output.isEmpty())
         return UsageError(
-            u"report needs --input PROJECT.marlowen (or CASE.json) and --out FILE.docx"_s);
+            u"report needs --input PROJECT.marlowen (or CASE.json) and --out FILE.docx (or FILE.pdf)"_s);
+    // The format follows the name; a name of neither kind is refused before anything runs.
+    const std::optional<ReportFormat> format = ReportFormatOf(output);
+    if (!format)
+        return UsageError(u"report: --out "_s + output +
+                          u": the report is written as .docx or .pdf, chosen by the extension"_s);
 
     const std::variant<ProjectData, QString> read = ReadProjectFile(input);
     if (const QString *fault = std::get_if<QString>(&read))
@@ -68,8 +73,8 @@ int RunReportCommand(char *program, const QStringList &args)
     int qtArgc = 1; // the user's arguments are not Qt's to read
     char *qtArgv[] = {program, nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
-    const QByteArray document =
-        BuildReportDocument(report.store, QDateTime::currentDateTime());
+    const QByteArray document = WriteReport(
+        BuildReportLayout(report.store, QDateTime::currentDateTime(), project.info), *format);
     const std::optional<QString> problem = document.isEmpty()
                                                ? std::optional(qt_error_string(ENOMEM))
                                                : WriteFileAtomically(output, document);

@@ -2,9 +2,10 @@
 
 #include <QStringList>
 
-// marlowen-calc report --input FILE --out FILE.docx: runs the calculations that a project file
+// marlowen-calc report --input FILE --out FILE.docx|FILE.pdf: runs the calculations that a project
+// file
 // (.marlowen) holds in its report, or those of a case file, in the report's order, and writes
-// their calculation report as a document.
+// their calculation report as a .docx or a PDF, by the extension of the output's name.
 //
 // A case file holds, under the name of each calculation to run, the texts of its fields as typed
 // in its window (omitted fields keep the window defaults), and optionally "boundaryType", the

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 QString ReportCommandHelp()
 {
-    return u"\nmarlowen-calc report --input FILE --out FILE.docx: the calculation report of "
-           "a project or case file as a document\n"
+    return u"\nmarlowen-calc report --input FILE --out FILE.docx|FILE.pdf: the calculation "
+           "report of a project or case file as a document\n"
            "  PROJECT.marlowen  a project saved by Marlowen: its report holds the calculations "
            "done in the windows, run again on the texts they ran on\n"
            "  CASE.json  {\"wall\": {\"type\": \"A\", \"Lx\": \"6.6\", ...}, ..., "
@@ -24,7 +24,8 @@ QString ReportCommandHelp()
            u"), its field texts as typed (the options above without --); omitted fields keep "
            "the window defaults. The calculations run in the report's order. boundaryType 1, 2 "
            "or 3, the selector's choice, is accepted; the drawing follows the wall's type.\n"
-           "  FILE.docx  replaced whole, and only when every calculation was accepted\n"_s;
+           "  FILE.docx, FILE.pdf  the format by the extension (any other is refused); replaced "
+           "whole, and only when every calculation was accepted\n"_s;
 }
 
 int RunReportProgram(char **argv)

@@ -1,5 +1,7 @@
 #include "report/docxwriter.h"
 
+#include "report/reportlayout.h"
+
 #include <zip.h>
 
 #include <cmath>
@@ -30,6 +32,7 @@ constexpr char kContentTypes[] =
     R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
     R"(<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>)"
     R"(<Override PartName="/word/settings.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"/>)"
+    R"(<Override PartName="/word/fontTable.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"/>)"
     R"(<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>)"
     R"(<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>)"
     R"(</Types>)";
@@ -44,6 +47,9 @@ constexpr char kPackageRelationships[] =
 
 // The body text: 11 pt, SimSun for Chinese (by name; other systems substitute their own Song
 // typeface), Times New Roman for Latin letters and digits, Chinese as the East Asian language.
+// The title and the sections' headings are headings 1 and 2 of the outline, so that navigation
+// panes and tables of contents list them; each stays on the page of the line after it. Their
+// runs carry their look as well, for readers that know no styles.
 constexpr char kStyles[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
     R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
@@ -53,8 +59,28 @@ constexpr char kStyles[] =
     R"(<w:lang w:val="en-US" w:eastAsia="zh-CN" w:bidi="ar-SA"/>)"
     R"(</w:rPr></w:rPrDefault><w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>)"
     R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>)"
+    R"(<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:uiPriority w:val="9"/><w:qFormat/>)"
+    R"(<w:pPr><w:keepNext/><w:spacing w:before="0" w:after="0"/><w:jc w:val="center"/><w:outlineLvl w:val="0"/></w:pPr>)"
+    R"(<w:rPr><w:rFonts w:ascii="Tahoma" w:eastAsia="SimSun" w:hAnsi="Tahoma" w:cs="Tahoma"/><w:b/><w:bCs/><w:sz w:val="48"/><w:szCs w:val="48"/></w:rPr></w:style>)"
+    R"(<w:style w:type="paragraph" w:styleId="Heading2"><w:name w:val="heading 2"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:uiPriority w:val="9"/><w:unhideWhenUsed/><w:qFormat/>)"
+    R"(<w:pPr><w:keepNext/><w:spacing w:before="0" w:after="0"/><w:outlineLvl w:val="1"/></w:pPr>)"
+    R"(<w:rPr><w:rFonts w:ascii="Times New Roman" w:eastAsia="SimSun" w:hAnsi="Times New Roman" w:cs="Times New Roman"/><w:b/><w:bCs/><w:sz w:val="24"/><w:szCs w:val="24"/></w:rPr></w:style>)"
     R"(<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/><w:uiPriority w:val="1"/><w:semiHidden/><w:unhideWhenUsed/></w:style>)"
     R"(</w:styles>)";
+
+// The faces the document names, described so that a reader without one picks a face like it:
+// SimSun also by its Chinese name, with its character set (GB 2312) and its classification, so
+// that the substitute is a Song face of like proportions and the lines keep their pitch.
+constexpr char kFontTable[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:fonts xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+    R"(<w:font w:name="SimSun"><w:altName w:val="宋体"/><w:panose1 w:val="02010600030101010101"/>)"
+    R"(<w:charset w:val="86"/><w:family w:val="roman"/><w:pitch w:val="variable"/></w:font>)"
+    R"(<w:font w:name="Times New Roman"><w:panose1 w:val="02020603050405020304"/>)"
+    R"(<w:charset w:val="00"/><w:family w:val="roman"/><w:pitch w:val="variable"/></w:font>)"
+    R"(<w:font w:name="Tahoma"><w:panose1 w:val="020B0604030504040204"/>)"
+    R"(<w:charset w:val="00"/><w:family w:val="swiss"/><w:pitch w:val="variable"/></w:font>)"
+    R"(</w:fonts>)";
 
 constexpr char kSettings[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -70,12 +96,15 @@ constexpr char kAppProperties[] =
     R"(xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">)"
     R"(<Application>Marlowen</Application></Properties>)";
 
+const QString kChineseFace = u"SimSun"_s;
+
 const QString kRelationshipsNs = u"http://schemas.openxmlformats.org/package/2006/relationships"_s;
 
-// The relationship of the n-th picture (from 1); rId1 and rId2 are the styles and settings.
+// The relationship of the n-th picture (from 1); rId1 to rId3 are the styles, the settings and
+// the font table.
 QString PictureRelationship(qsizetype n)
 {
-    return u"rId"_s + QString::number(n + 2);
+    return u"rId"_s + QString::number(n + 3);
 }
 
 QString PictureName(qsizetype n)
@@ -106,6 +135,7 @@ QByteArray DocumentRelationships(qsizetype pictures)
     };
     relationship(u"rId1"_s, u"styles"_s, u"styles.xml"_s);
     relationship(u"rId2"_s, u"settings"_s, u"settings.xml"_s);
+    relationship(u"rId3"_s, u"fontTable"_s, u"fontTable.xml"_s);
     for (qsizetype n = 1; n <= pictures; ++n)
         relationship(PictureRelationship(n), u"image"_s, u"media/"_s + PictureName(n));
     w.writeEndDocument();
@@ -218,15 +248,21 @@ DocxWriter::DocxWriter()
     m_xml.writeStartElement(u"w:body"_s);
 }
 
-void DocxWriter::beginParagraph(bool centred)
+void DocxWriter::beginParagraph(bool centred, int headingLevel)
 {
     m_xml.writeStartElement(u"w:p"_s);
+    if (!centred && headingLevel == 0)
+        return;
+    m_xml.writeStartElement(u"w:pPr"_s);
+    if (headingLevel > 0) {
+        m_xml.writeEmptyElement(u"w:pStyle"_s);
+        m_xml.writeAttribute(u"w:val"_s, u"Heading"_s + QString::number(headingLevel));
+    }
     if (centred) {
-        m_xml.writeStartElement(u"w:pPr"_s);
         m_xml.writeEmptyElement(u"w:jc"_s);
         m_xml.writeAttribute(u"w:val"_s, u"center"_s);
-        m_xml.writeEndElement();
     }
+    m_xml.writeEndElement();
 }
 
 void DocxWriter::endParagraph()
@@ -245,8 +281,10 @@ void DocxWriter::addRun(QStringView text, const RunFormat &format)
         m_xml.writeStartElement(u"w:rPr"_s);
         if (!format.font.isEmpty()) {
             m_xml.writeEmptyElement(u"w:rFonts"_s);
-            for (const QString &script : {u"w:ascii"_s, u"w:eastAsia"_s, u"w:hAnsi"_s, u"w:cs"_s})
-                m_xml.writeAttribute(script, format.font);
+            m_xml.writeAttribute(u"w:ascii"_s, format.font);
+            m_xml.writeAttribute(u"w:eastAsia"_s, kChineseFace);
+            m_xml.writeAttribute(u"w:hAnsi"_s, format.font);
+            m_xml.writeAttribute(u"w:cs"_s, format.font);
         }
         if (format.bold) {
             m_xml.writeEmptyElement(u"w:b"_s);
@@ -428,20 +466,20 @@ void DocxWriter::endTable()
 
 QByteArray DocxWriter::finish(const QString &title, const QDateTime &time)
 {
-    // A4 portrait with margins of 2.54 cm at the top and bottom and 3.17 cm at the sides (twips).
+    // The report's page (twips), as the preview and the PDF set it.
     m_xml.writeStartElement(u"w:sectPr"_s);
     m_xml.writeEmptyElement(u"w:pgSz"_s);
-    m_xml.writeAttribute(u"w:w"_s, u"11906"_s);
-    m_xml.writeAttribute(u"w:h"_s, u"16838"_s);
+    m_xml.writeAttribute(u"w:w"_s, QString::number(kReportPage.width));
+    m_xml.writeAttribute(u"w:h"_s, QString::number(kReportPage.height));
     m_xml.writeEmptyElement(u"w:pgMar"_s);
-    for (const auto &[side, twips] : {std::pair{u"w:top"_s, u"1440"_s},
-                                      {u"w:right"_s, u"1800"_s},
-                                      {u"w:bottom"_s, u"1440"_s},
-                                      {u"w:left"_s, u"1800"_s},
-                                      {u"w:header"_s, u"851"_s},
-                                      {u"w:footer"_s, u"992"_s},
-                                      {u"w:gutter"_s, u"0"_s}})
-        m_xml.writeAttribute(side, twips);
+    for (const auto &[side, twips] : {std::pair{u"w:top"_s, kReportPage.topBottomMargin},
+                                      {u"w:right"_s, kReportPage.sideMargin},
+                                      {u"w:bottom"_s, kReportPage.topBottomMargin},
+                                      {u"w:left"_s, kReportPage.sideMargin},
+                                      {u"w:header"_s, 851},
+                                      {u"w:footer"_s, 992},
+                                      {u"w:gutter"_s, 0}})
+        m_xml.writeAttribute(side, QString::number(twips));
     m_xml.writeEndElement();
     m_xml.writeEndDocument();
 
@@ -456,6 +494,7 @@ QByteArray DocxWriter::finish(const QString &title, const QDateTime &time)
         {"word/document.xml", m_document, true},
         {"word/styles.xml", constant(kStyles, sizeof kStyles), true},
         {"word/settings.xml", constant(kSettings, sizeof kSettings), true},
+        {"word/fontTable.xml", constant(kFontTable, sizeof kFontTable), true},
         {"word/_rels/document.xml.rels", DocumentRelationships(m_pictures.size()), true},
     };
     for (qsizetype n = 1; n <= m_pictures.size(); ++n)

@@ -13,7 +13,8 @@
 // Roman for Latin letters and digits).
 struct RunFormat
 {
-    QString font;       // the font for every script; empty keeps the body fonts
+    QString font;       // the face of Latin letters and digits (Chinese stays in SimSun); empty
+                        // keeps the body fonts
     int halfPoints = 0; // the size in half points; 0 keeps the body size
     bool bold = false;
     RunStyle position = RunStyle::Plain;
@@ -29,7 +30,9 @@ public:
     DocxWriter(const DocxWriter &) = delete;
     DocxWriter &operator=(const DocxWriter &) = delete;
 
-    void beginParagraph(bool centred = false);
+    // A heading level of 1 or 2 gives the paragraph the style of that heading (the title's, a
+    // section's); 0 is body text.
+    void beginParagraph(bool centred = false, int headingLevel = 0);
     void endParagraph();
 
     // Text of one line; characters that a document cannot hold (control characters, lone

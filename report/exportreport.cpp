@@ -1,5 +1,6 @@
 #include "report/exportreport.h"
 
+#include "project/projectfile.h"
 #include "report/reportdocument.h"
 
 #include <QDesktopServices>
@@ -20,6 +21,13 @@ namespace {
 
 // More reports than anyone makes in one second; past it something else is wrong.
 constexpr int kMaxAttempts = 1000;
+
+constexpr char16_t kWrittenTitle[] = u"计算书";
+constexpr char16_t kWrittenText[] = u"计算书已写入：\r\n";
+constexpr char16_t kNotOpenedText[] = u"\r\n文件已写入，但没有程序能打开它。";
+constexpr char16_t kOpenFolder[] = u"打开所在文件夹";
+constexpr char16_t kDone[] = u"确定";
+constexpr char16_t kFolderNotOpened[] = u"无法打开文件夹：";
 
 Message ExportFailure(const QString &text)
 {
@@ -116,17 +124,38 @@ bool OpenWithDesktop(const QUrl &document)
 QString ReportFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+    if (!documents.isEmpty() && QDir().mkpath(documents))
         return documents;
     return QDir::tempPath();
 }
 
-QString ReportFileName(const QDateTime &now, int attempt)
+QString ReportFileName(const QDateTime &now, int attempt, ReportFormat format)
 {
     QString name = u"计算书-"_s + now.toString(u"yyyyMMdd-HHmmss");
     if (attempt > 1)
         name += u'-' + QString::number(attempt);
-    return name + u".docx"_s;
+    return name + (format == ReportFormat::Pdf ? u".pdf"_s : u".docx"_s);
+}
+
+Message ReportWrittenBox(const ReportExported &written)
+{
+    QString text = QString::fromUtf16(kWrittenText) + QDir::toNativeSeparators(written.path);
+    if (!written.opened)
+        text += QString::fromUtf16(kNotOpenedText);
+    return {written.opened ? MessageIcon::Information : MessageIcon::Error,
+            QString::fromUtf16(kWrittenTitle),
+            text,
+            {}};
+}
+
+QStringList ReportWrittenAnswers()
+{
+    return {QString::fromUtf16(kOpenFolder), QString::fromUtf16(kDone)};
+}
+
+Message FolderNotOpened(const QString &folder)
+{
+    return ExportFailure(QString::fromUtf16(kFolderNotOpened) + QDir::toNativeSeparators(folder));
 }
 
 std::optional<Message> PrintGate(const ReportStore &store)
@@ -136,18 +165,27 @@ std::optional<Message> PrintGate(const ReportStore &store)
     return Message{MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
 }
 
-std::optional<Message> ExportReport(const ReportStore &store, const QString &folder,
-                                    const QDateTime &now, const DocumentOpener &open)
+ReportExported ExportReport(const ReportStore &store, const ProjectInfo &info,
+                            const QString &folder, const QDateTime &now, const DocumentOpener &open)
 {
     if (std::optional<Message> refused = PrintGate(store))
-        return refused;
-    const QByteArray document = BuildReportDocument(store, now);
+        return {refused, {}, false};
+    const QByteArray document = BuildReportDocument(store, now, info);
     QString path = QDir(folder).filePath(ReportFileName(now));
     if (document.isEmpty())
-        return WriteFailure(path, qt_error_string(ENOMEM));
+        return {WriteFailure(path, qt_error_string(ENOMEM)), {}, false};
     if (std::optional<Message> failure = WriteNewFile(QDir(folder), now, document, path))
-        return failure;
-    if (!open(QUrl::fromLocalFile(path)))
-        return ExportFailure(u"请确认您是否安装了Word！否则将无法打印计算书！"_s);
-    return std::nullopt;
+        return {failure, {}, false};
+    // Written whole: whatever the desktop does with it, the user is told where it is.
+    return {std::nullopt, path, open(QUrl::fromLocalFile(path))};
+}
+
+ReportExported SaveReport(const ReportLayout &layout, ReportFormat format, const QString &path)
+{
+    const QByteArray bytes = WriteReport(layout, format);
+    const std::optional<QString> problem =
+        bytes.isEmpty() ? std::optional(qt_error_string(ENOMEM)) : WriteFileAtomically(path, bytes);
+    if (problem)
+        return {WriteFailure(path, *problem), {}, false};
+    return {std::nullopt, path, true};
 }

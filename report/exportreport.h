@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kernel/message.h"
+#include "report/reportlayout.h"
+#include "report/reportpdf.h"
 #include "report/reportstore.h"
 
 #include <QDateTime>
@@ -11,26 +13,49 @@
 #include <optional>
 
 // The print command: the report written as a new document and opened in the user's word
-// processor. Nothing here shows a window; what went wrong comes back as the box to show.
+// processor; and the report written where the user chose. Nothing here shows a window; what to
+// tell the user comes back as the box to show.
 
 // Opens a document in the application the desktop has for it; false when none could be started.
 using DocumentOpener = std::function<bool(const QUrl &)>;
 bool OpenWithDesktop(const QUrl &document);
 
-// Where reports go: the user's documents folder when there is one, else the temporary folder.
+// Where reports go: the user's documents folder, made when missing; the temporary folder only
+// when there is none and none can be made.
 QString ReportFolder();
 
-// 计算书-YYYYMMDD-HHMMSS.docx for the first report made in a second, then -2, -3 … before the
-// extension.
-QString ReportFileName(const QDateTime &now, int attempt = 1);
+// 计算书-YYYYMMDD-HHMMSS.docx (or .pdf) for the first report made in a second, then -2, -3 …
+// before the extension.
+QString ReportFileName(const QDateTime &now, int attempt = 1,
+                       ReportFormat format = ReportFormat::Docx);
 
 // The error box of the print command while no calculation has stored its report; none after.
 std::optional<Message> PrintGate(const ReportStore &store);
 
-// Writes the report (BuildReportDocument) into `folder` as a new file under the first name of
-// ReportFileName that no file has, never replacing a file, and opens it with `open`. The file
-// appears whole or not at all. Returns the box to show; none when the document was opened.
-std::optional<Message> ExportReport(const ReportStore &store,
-                                    const QString &folder = ReportFolder(),
-                                    const QDateTime &now = QDateTime::currentDateTime(),
-                                    const DocumentOpener &open = OpenWithDesktop);
+// What became of a report to be written: the box when nothing was written; else where it went
+// and whether a program opened it.
+struct ReportExported
+{
+    std::optional<Message> failure;
+    QString path;
+    bool opened = false;
+};
+
+// The box that tells where the report went, asking whether to open its folder with the answers
+// of ReportWrittenAnswers; when no program could open it, the box says so too.
+Message ReportWrittenBox(const ReportExported &written);
+QStringList ReportWrittenAnswers(); // the first opens the folder
+// The box when the folder could not be opened.
+Message FolderNotOpened(const QString &folder);
+
+// Writes the report (BuildReportDocument, with the project's particulars) into `folder` as a new
+// file under the first name of ReportFileName that no file has, never replacing a file, and
+// opens it with `open`. The file appears whole or not at all.
+ReportExported ExportReport(const ReportStore &store, const ProjectInfo &info = {},
+                            const QString &folder = ReportFolder(),
+                            const QDateTime &now = QDateTime::currentDateTime(),
+                            const DocumentOpener &open = OpenWithDesktop);
+
+// Writes the layout in the format to the file the user chose, replacing it whole (the user was
+// asked before) or not at all.
+ReportExported SaveReport(const ReportLayout &layout, ReportFormat format, const QString &path);

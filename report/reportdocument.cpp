@@ -90,7 +90,8 @@ QByteArray WriteReportDocx(const ReportLayout &layout)
 
     DocxWriter document;
     const auto paragraph = [&](const ParagraphBlock &p) {
-        document.beginParagraph(p.alignment == Alignment::Centre);
+        // The outline levels of the layout are the document's heading levels.
+        document.beginParagraph(p.alignment == Alignment::Centre, p.headingLevel);
         for (const LayoutRun &run : p.runs)
             document.addRun(run.text, DocxFormat(run));
         document.endParagraph();
@@ -123,7 +124,8 @@ QByteArray WriteReportDocx(const ReportLayout &layout)
     return document.finish(layout.title, layout.time);
 }
 
-QByteArray BuildReportDocument(const ReportStore &store, const QDateTime &now)
+QByteArray BuildReportDocument(const ReportStore &store, const QDateTime &now,
+                               const ProjectInfo &info)
 {
-    return WriteReportDocx(BuildReportLayout(store, now));
+    return WriteReportDocx(BuildReportLayout(store, now, info));
 }

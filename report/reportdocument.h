@@ -14,5 +14,7 @@
 // The drawings need a QGuiApplication; each is rendered once per process.
 QByteArray WriteReportDocx(const ReportLayout &layout);
 
-// The report of the store as of `now` (BuildReportLayout) as a .docx package.
-QByteArray BuildReportDocument(const ReportStore &store, const QDateTime &now);
+// The report of the store as of `now` with the project's particulars (BuildReportLayout) as a
+// .docx package.
+QByteArray BuildReportDocument(const ReportStore &store, const QDateTime &now,
+                               const ProjectInfo &info = {});

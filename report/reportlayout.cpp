@@ -9,6 +9,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The lines of the 工程信息 under the title.
+constexpr char16_t kProjectNameLabel[] = u"工程名称：";
+struct Signature
+{
+    const char16_t *label;
+    QString ProjectInfo::*text;
+};
+constexpr Signature kSignatures[] = {
+    {u"设计：", &ProjectInfo::designer},
+    {u"校对：", &ProjectInfo::checker},
+    {u"审核：", &ProjectInfo::reviewer},
+};
+constexpr char16_t kSignatureGap[] = u"\u3000"; // an ideographic space
+
 // A drawing or a table at a paragraph of the converted text (counted from 0, the title not
 // included).
 struct Placed
@@ -82,6 +96,28 @@ ParagraphBlock Paragraph(std::span<const StyledRun> runs)
     return paragraph;
 }
 
+ParagraphBlock CentredLine(const QString &text)
+{
+    return {{{text, TextRole::Body, RunStyle::Plain}}, Alignment::Centre, kBodyLevel};
+}
+
+// The particulars as typed, never read as markup; a typed line break or a run of blanks stands
+// as one blank, as the title block has one line for each.
+QList<ParagraphBlock> ProjectLines(const ProjectInfo &info)
+{
+    QList<ParagraphBlock> lines;
+    if (const QString name = info.name.simplified(); !name.isEmpty())
+        lines.append(CentredLine(QString::fromUtf16(kProjectNameLabel) + name));
+    QStringList signatures;
+    for (const Signature &signature : kSignatures) {
+        if (const QString who = (info.*signature.text).simplified(); !who.isEmpty())
+            signatures.append(QString::fromUtf16(signature.label) + who);
+    }
+    if (!signatures.isEmpty())
+        lines.append(CentredLine(signatures.join(QString::fromUtf16(kSignatureGap))));
+    return lines;
+}
+
 } // namespace
 
 QString ClosingBlock(const QDateTime &now)
@@ -95,16 +131,21 @@ QString ClosingBlock(const QDateTime &now)
     return lines.text();
 }
 
-ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now)
+ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now,
+                               const ProjectInfo &info)
 {
     ReportLayout layout{u"计算书"_s, now, {}};
     const StyledText text = ConvertMarkup(store.joined() + ClosingBlock(now));
     const std::vector<Placed> anchored = PlaceAnchored(store);
-    layout.blocks.reserve(1 + text.paragraphCount() + qsizetype(anchored.size()));
+    const QList<ParagraphBlock> particulars = ProjectLines(info);
+    layout.blocks.reserve(1 + particulars.size() + text.paragraphCount() +
+                          qsizetype(anchored.size()));
 
-    // The title is set apart from the text: the markup never converts it.
+    // The title and the particulars are set apart from the text: the markup never converts them.
     layout.blocks.append(ParagraphBlock{
         {{layout.title, TextRole::Title, RunStyle::Plain}}, Alignment::Centre, kTitleLevel});
+    for (const ParagraphBlock &line : particulars)
+        layout.blocks.append(line);
     auto next = anchored.begin();
     for (qsizetype p = 0; p < text.paragraphCount(); ++p) {
         const std::span<const StyledRun> runs = text.paragraph(p);

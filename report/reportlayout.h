@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/projectdata.h"
 #include "report/reportmarkup.h"
 #include "report/reportstore.h"
 
@@ -15,19 +16,30 @@
 // place them, and the closing block, as a list of blocks in reading order. The layout says what
 // stands where in which text style; each writer decides how its medium shows it.
 
+// The report's page as every writer sets it, in twips (1/1440 inch): A4 portrait with margins of
+// 2.54 cm at the top and bottom and 3.17 cm at the sides.
+struct PageGeometry
+{
+    int width;
+    int height;
+    int topBottomMargin;
+    int sideMargin;
+};
+inline constexpr PageGeometry kReportPage{11906, 16838, 1440, 1800};
+
 // The text styles of the report.
 enum class TextRole : quint8 { Body, Heading, Title, TableCell, TableHeader };
 
 struct TextFormat
 {
-    std::u16string_view font; // one family for every script; empty: the body fonts
+    std::u16string_view font; // the face of Latin letters and digits; empty: the body's
     double points;
     bool bold;
 };
 
 // Body text 11 pt in the body fonts (Times New Roman for Latin letters and digits, SimSun for
-// Chinese); headings bold 12 pt; the title Tahoma 24 pt bold; tables 9 pt, their header bold, so
-// that a dozen columns fit the width of the text.
+// Chinese); headings bold 12 pt; the title Tahoma 24 pt bold (its Chinese in SimSun); tables
+// 9 pt, their header bold, so that a dozen columns fit the width of the text.
 constexpr TextFormat FormatOf(TextRole role)
 {
     switch (role) {
@@ -113,8 +125,11 @@ struct ReportLayout
 // export as ☆计算结束时间：HH:MM:SS/MM-DD-YYYY☆.
 QString ClosingBlock(const QDateTime &now);
 
-// The report as of `now`: the title 计算书, then one block per line of the joined sections and
-// of the closing block, converted together by the markup. A section's drawing or table takes the
+// The report as of `now`: the title 计算书, the project's particulars that `info` holds (the name
+// on a line, then 设计, 校对 and 审核 on one line, centred under the title, as typed; blank ones
+// left out), then one block per line of the joined sections and of the closing block, converted
+// together by the markup. A section's drawing or table takes the
 // place of the empty line that its anchor names; should that line hold text, the drawing or table
 // stands before it and the text stays. An anchor past the end of its section places nothing.
-ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now);
+ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now,
+                               const ProjectInfo &info = {});

@@ -57,17 +57,22 @@ QSizeF DrawingSizeMm(int number)
 
 QImage RenderDrawing(int number, QSize pixels)
 {
-    QSvgRenderer renderer(DrawingResource(number));
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (!renderer.isValid())
-        return image;
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter);
+    PaintDrawing(number, painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
+}
+
+void PaintDrawing(int number, QPainter &painter, const QRectF &target)
+{
+    QSvgRenderer renderer(DrawingResource(number));
+    if (!renderer.isValid())
+        return;
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, target);
 }
 
 QByteArray DrawingPng(int number, int dotsPerInch)

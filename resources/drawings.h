@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+
+class QPainter;
 
 // The drawings of the program by number, as the windows and the report use them:
 // 101 the bottom slab; 102 the wall load diagram captioned "图（1）", 103 the same without caption;
@@ -26,6 +29,11 @@ QSizeF DrawingSizeMm(int number);
 
 // The drawing scaled into `pixels` (aspect ratio kept, centred) on a white background.
 QImage RenderDrawing(int number, QSize pixels);
+
+// The drawing scaled into `target` of the painter (aspect ratio kept, centred) as lines and
+// texts, never a bitmap: what a PDF or a printer gets stays sharp at any size. Nothing for an
+// unknown number.
+void PaintDrawing(int number, QPainter &painter, const QRectF &target);
 
 // The drawing at its natural size and the given resolution, as PNG bytes with that resolution
 // recorded, for the report document.

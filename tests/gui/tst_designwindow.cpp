@@ -24,10 +24,11 @@ struct Desk
     RecordingBoxes boxes;
     RecordingFileDialogs files;
     QList<ReportStore> printed;
-    MainWindow main{boxes, files, [this](const ReportStore &report) {
-                        printed.append(report);
-                        return std::optional<Message>();
-                    }};
+    MainWindow main{
+        boxes, files, {.exportReport = [this](const ReportStore &report, const ProjectInfo &) {
+            printed.append(report);
+            return ReportExported();
+        }}};
     QTemporaryDir folder;
 
     Desk() { main.show(); }

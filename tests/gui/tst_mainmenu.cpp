@@ -55,13 +55,16 @@ private Q_SLOTS:
         RecordingBoxes boxes;
         RecordingFileDialogs files;
         const MainWindow main(boxes, files);
-        QCOMPARE(Texts(main.menuBar()->actions()), (QStringList{u"文件"_s, u"计算"_s, u"帮助"_s}));
+        QCOMPARE(Texts(main.menuBar()->actions()),
+                 (QStringList{u"文件"_s, u"计算"_s, u"计算书"_s, u"帮助"_s}));
         QCOMPARE(Texts(Menu(main, u"menuFile"_s)->actions()),
                  (QStringList{u"新建"_s, u"打开…"_s, u"保存"_s, u"另存为…"_s, u"-"_s,
                               u"最近打开的文件"_s, u"-"_s, u"工程信息…"_s, u"-"_s, u"退出"_s}));
         QCOMPARE(Texts(Menu(main, u"menuCalculation"_s)->actions()),
                  (QStringList{u"计算壁板"_s, u"计算底板"_s, u"抗浮验算"_s, u"裂缝验算"_s,
                               u"配筋计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
+        QCOMPARE(Texts(Menu(main, u"menuReport"_s)->actions()),
+                 (QStringList{u"预览…"_s, u"导出 PDF…"_s, u"导出 Word…"_s, u"打印…"_s}));
         QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
     }
 
@@ -82,6 +85,10 @@ private Q_SLOTS:
         QTest::newRow("crack width") << u"actionCrackWidth"_s << QKeySequence(u"F8"_s);
         QTest::newRow("design") << u"actionDesign"_s << QKeySequence(u"F9"_s);
         QTest::newRow("selector") << u"actionSelector"_s << QKeySequence(u"F4"_s);
+        QTest::newRow("preview") << u"actionPreview"_s << QKeySequence(u"Ctrl+Shift+P"_s);
+        QTest::newRow("export pdf") << u"actionExportPdf"_s << QKeySequence();
+        QTest::newRow("export word") << u"actionExportWord"_s << QKeySequence();
+        QTest::newRow("print pages") << u"actionPrintPages"_s << QKeySequence();
         QTest::newRow("print") << u"actionPrint"_s << QKeySequence(u"Ctrl+P"_s);
     }
 

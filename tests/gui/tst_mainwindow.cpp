@@ -208,10 +208,11 @@ private Q_SLOTS:
         RecordingBoxes boxes;
         RecordingFileDialogs files;
         int exports = 0;
-        MainWindow main(boxes, files, [&](const ReportStore &) {
-            ++exports;
-            return std::optional<Message>();
-        });
+        MainWindow main(boxes, files,
+                        {.exportReport = [&](const ReportStore &, const ProjectInfo &) {
+                            ++exports;
+                            return ReportExported();
+                        }});
         main.show();
         const Message gate{
             MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
@@ -228,36 +229,56 @@ private Q_SLOTS:
         QCOMPARE(exports, 0);
     }
 
+    // The print button writes the report, opens it, and tells where it went, offering its
+    // folder; when nothing opens it, the box says that the file is there all the same.
     void printWritesAndOpensReportAfterCalculation()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QList<QUrl> opened;
+        QList<QUrl> folders;
         bool wordProcessorStarts = true;
         RecordingBoxes boxes;
         RecordingFileDialogs files;
         // Each export a second later, so that each gets a name of its own.
         QDateTime now = QDateTime::currentDateTime();
-        MainWindow main(boxes, files, [&](const ReportStore &store) {
+        const auto exportReport = [&](const ReportStore &store, const ProjectInfo &info) {
             now = now.addSecs(1);
-            return ExportReport(store, folder.path(), now, [&](const QUrl &url) {
+            return ExportReport(store, info, folder.path(), now, [&](const QUrl &url) {
                 opened << url;
                 return wordProcessorStarts;
             });
-        });
+        };
+        const auto openFolder = [&](const QUrl &url) {
+            folders << url;
+            return true;
+        };
+        MainWindow main(boxes, files, {.exportReport = exportReport, .openFolder = openFolder});
         main.show();
         Click(MainButton(main, u"GoldButton1"_s));
+        boxes.answers = {0}; // open the folder
         Click(MainButton(main, u"GoldButton4"_s));
         QCOMPARE(boxes.shown.size(), 1); // the result box only
         QCOMPARE(opened.size(), 1);
-        QVERIFY(QFileInfo(opened.first().toLocalFile()).size() > 0);
-        QCOMPARE(QFileInfo(opened.first().toLocalFile()).absolutePath(), folder.path());
+        const QString path = opened.first().toLocalFile();
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(QFileInfo(path).absolutePath(), folder.path());
+        QCOMPARE(boxes.asked.size(), 1);
+        QCOMPARE(boxes.asked.last().icon, MessageIcon::Information);
+        QCOMPARE(boxes.asked.last().text, u"计算书已写入：\r\n"_s + QDir::toNativeSeparators(path));
+        QCOMPARE(boxes.offers.last(), (QStringList{u"打开所在文件夹"_s, u"确定"_s}));
+        QCOMPARE(folders, QList<QUrl>{QUrl::fromLocalFile(folder.path())});
 
         wordProcessorStarts = false;
         Click(MainButton(main, u"GoldButton4"_s));
-        QCOMPARE(boxes.shown.size(), 2);
-        QCOMPARE(boxes.shown.last().title, u"打印计算书失败"_s);
-        QCOMPARE(boxes.shown.last().text, u"请确认您是否安装了Word！否则将无法打印计算书！"_s);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.asked.size(), 2);
+        QCOMPARE(boxes.asked.last().icon, MessageIcon::Error);
+        QCOMPARE(boxes.asked.last().text,
+                 u"计算书已写入：\r\n"_s + QDir::toNativeSeparators(opened.last().toLocalFile()) +
+                     u"\r\n文件已写入，但没有程序能打开它。"_s);
+        QVERIFY(QFile::exists(opened.last().toLocalFile()));
+        QCOMPARE(folders.size(), 1); // answered 确定
     }
 
     void aboutBox()

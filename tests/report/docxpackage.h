@@ -86,6 +86,7 @@ struct DocxPicture
 struct DocxParagraph
 {
     bool centred = false;
+    QString style; // the paragraph style's id; empty for body text
     QList<DocxRun> runs;
     QList<DocxPicture> pictures;
     bool pictureFirst = false; // a picture stands before any text
@@ -146,6 +147,8 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
             } else if (name == u"w:p") {
                 body.paragraphs.append(DocxParagraph());
                 paragraph = &body.paragraphs.last();
+            } else if (name == u"w:pStyle" && paragraph) {
+                paragraph->style = a.value(u"w:val"_s).toString();
             } else if (name == u"w:jc" && paragraph) {
                 paragraph->centred = a.value(u"w:val"_s) == u"center";
             } else if (name == u"w:r") {

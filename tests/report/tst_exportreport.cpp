@@ -48,11 +48,6 @@ bool Write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-const Message kNoWordProcessor{MessageIcon::Error,
-                               u"打印计算书失败"_s,
-                               u"请确认您是否安装了Word！否则将无法打印计算书！"_s,
-                               {}};
-
 } // namespace
 
 class TestExportReport : public QObject
@@ -67,12 +62,14 @@ private Q_SLOTS:
         QTemporaryDir folder;
         FakeOpener opener;
         const ReportStore store = FullStore(BoundaryType::B);
-        QCOMPARE(ExportReport(store, folder.path(), kNow, opener.seam()), std::nullopt);
+        const ProjectInfo info{u"清水池"_s, u"王明"_s, {}, u"陈刚"_s};
+        QCOMPARE(ExportReport(store, info, folder.path(), kNow, opener.seam()).failure,
+                 std::nullopt);
         const QString name = u"计算书-20240307-140509.docx"_s;
         QCOMPARE(FilesIn(folder.path()), QStringList{name});
         const QString path = folder.filePath(name);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
-        QCOMPARE(Read(path), BuildReportDocument(store, kNow));
+        QCOMPARE(Read(path), BuildReportDocument(store, kNow, info));
     }
 
     // Two exports: two documents that differ in nothing but the time of the export.
@@ -82,8 +79,9 @@ private Q_SLOTS:
         FakeOpener opener;
         const ReportStore store = FullStore(BoundaryType::A);
         const QDateTime later = kNow.addSecs(75);
-        QCOMPARE(ExportReport(store, folder.path(), kNow, opener.seam()), std::nullopt);
-        QCOMPARE(ExportReport(store, folder.path(), later, opener.seam()), std::nullopt);
+        QCOMPARE(ExportReport(store, {}, folder.path(), kNow, opener.seam()).failure, std::nullopt);
+        QCOMPARE(ExportReport(store, {}, folder.path(), later, opener.seam()).failure,
+                 std::nullopt);
         const QStringList files = {u"计算书-20240307-140509.docx"_s,
                                    u"计算书-20240307-140624.docx"_s};
         QCOMPARE(FilesIn(folder.path()), files);
@@ -91,7 +89,7 @@ private Q_SLOTS:
 
         QMap<QString, QByteArray> first = Unzip(Read(folder.filePath(files[0])));
         const QMap<QString, QByteArray> second = Unzip(Read(folder.filePath(files[1])));
-        QVERIFY(first.size() == 10);
+        QVERIFY(first.size() == 11);
         QCOMPARE(first[u"word/document.xml"_s].count("14:05:09/03-07-2024"), 1);
         first[u"word/document.xml"_s].replace("14:05:09/03-07-2024", "14:06:24/03-07-2024");
         const QByteArray stamp = kNow.toUTC().toString(Qt::ISODate).toUtf8();
@@ -108,7 +106,8 @@ private Q_SLOTS:
         FakeOpener opener;
         const ReportStore store = FullStore(BoundaryType::C);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(ExportReport(store, folder.path(), kNow, opener.seam()), std::nullopt);
+            QCOMPARE(ExportReport(store, {}, folder.path(), kNow, opener.seam()).failure,
+                     std::nullopt);
         QCOMPARE(FilesIn(folder.path()),
                  (QStringList{u"计算书-20240307-140509-2.docx"_s, u"计算书-20240307-140509-3.docx"_s,
                               u"计算书-20240307-140509.docx"_s}));
@@ -147,10 +146,11 @@ private Q_SLOTS:
                 QVERIFY(Write(folder.filePath(name), "not to be touched: " + name.toUtf8()));
         }
         FakeOpener opener;
-        QCOMPARE(ExportReport(FullStore(BoundaryType::C), folder.path(), kNow, opener.seam()),
+        QCOMPARE(ExportReport(FullStore(BoundaryType::C), {}, folder.path(), kNow, opener.seam())
+                     .failure,
                  std::nullopt);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folder.filePath(expected))});
-        QVERIFY(Unzip(Read(folder.filePath(expected))).size() == 10);
+        QVERIFY(Unzip(Read(folder.filePath(expected))).size() == 11);
         for (const QString &name : existing) {
             if (!name.endsWith(u'/'))
                 QCOMPARE(Read(folder.filePath(name)), "not to be touched: " + name.toUtf8());
@@ -181,7 +181,7 @@ private Q_SLOTS:
             QVERIFY(Write(folder, "a file"));
         FakeOpener opener;
         const std::optional<Message> box =
-            ExportReport(FullStore(BoundaryType::A), folder, kNow, opener.seam());
+            ExportReport(FullStore(BoundaryType::A), {}, folder, kNow, opener.seam()).failure;
         QVERIFY(box);
         QCOMPARE(box->icon, MessageIcon::Error);
         QCOMPARE(box->title, u"打印计算书失败"_s);
@@ -195,15 +195,79 @@ private Q_SLOTS:
         QCOMPARE(left, blockWithFile ? QStringList{relativeFolder} : QStringList());
     }
 
-    void openerFailing()
+    // Written whole, the user is told where; also when no program could open it, which the box
+    // then says instead of asking about a word processor. The file stays either way.
+    void tellsWhereTheReportWent_data()
     {
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("tail"); // after the path
+
+        QTest::newRow("opened") << true << int(MessageIcon::Information) << QString();
+        QTest::newRow("no program opens it")
+            << false << int(MessageIcon::Error) << u"\r\n文件已写入，但没有程序能打开它。"_s;
+    }
+
+    void tellsWhereTheReportWent()
+    {
+        QFETCH(bool, opens);
+        QFETCH(int, icon);
+        QFETCH(QString, tail);
         QTemporaryDir folder;
-        FakeOpener opener{false, {}};
-        QCOMPARE(ExportReport(FullStore(BoundaryType::A), folder.path(), kNow, opener.seam()),
-                 std::optional<Message>(kNoWordProcessor));
-        QCOMPARE(opener.opened.size(), 1);
-        // The document stays where it was written, whole.
+        FakeOpener opener{opens, {}};
+        const ReportExported written =
+            ExportReport(FullStore(BoundaryType::A), {}, folder.path(), kNow, opener.seam());
+        const QString path = folder.filePath(u"计算书-20240307-140509.docx"_s);
+        QCOMPARE(written.failure, std::nullopt);
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.opened, opens);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(FilesIn(folder.path()), QStringList{u"计算书-20240307-140509.docx"_s});
+        QCOMPARE(ReportWrittenBox(written),
+                 (Message{MessageIcon(icon),
+                          u"计算书"_s,
+                          u"计算书已写入：\r\n"_s + QDir::toNativeSeparators(path) + tail,
+                          {}}));
+        QCOMPARE(ReportWrittenAnswers(), (QStringList{u"打开所在文件夹"_s, u"确定"_s}));
+    }
+
+    // Saved where the user chose, in the format chosen, replacing the file there whole (the
+    // dialog asked first); an unwritable place is told with the path and the reason.
+    void savesWhereChosen_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("magic"); // empty: nothing written
+
+        QTest::newRow("pdf") << int(ReportFormat::Pdf) << u"报告.pdf"_s << "%PDF-"_ba;
+        QTest::newRow("docx") << int(ReportFormat::Docx) << u"报告.docx"_s << "PK"_ba;
+        QTest::newRow("folder missing")
+            << int(ReportFormat::Pdf) << u"gone/报告.pdf"_s << QByteArray();
+    }
+
+    void savesWhereChosen()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, magic);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        if (!magic.isEmpty())
+            QVERIFY(Write(path, "an older report"));
+        const ReportExported saved = SaveReport(BuildReportLayout(FullStore(BoundaryType::B), kNow),
+                                                ReportFormat(format), path);
+        if (magic.isEmpty()) {
+            QVERIFY(saved.failure);
+            QVERIFY2(saved.failure->text.startsWith(u"计算书文件无法写入："_s +
+                                                    QDir::toNativeSeparators(path) + u"\r\n"_s),
+                     qPrintable(saved.failure->text));
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QCOMPARE(saved.failure, std::nullopt);
+        QCOMPARE(saved.path, path);
+        QVERIFY(Read(path).startsWith(magic));
+        QCOMPARE(FilesIn(folder.path()), QStringList{name});
     }
 
     void printGate()
@@ -214,7 +278,7 @@ private Q_SLOTS:
         const Message refusal{
             MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
         QCOMPARE(PrintGate(empty), std::optional<Message>(refusal));
-        QCOMPARE(ExportReport(empty, folder.path(), kNow, opener.seam()),
+        QCOMPARE(ExportReport(empty, {}, folder.path(), kNow, opener.seam()).failure,
                  std::optional<Message>(refusal));
         QVERIFY(opener.opened.isEmpty());
         QVERIFY(FilesIn(folder.path()).isEmpty());
@@ -228,30 +292,42 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<int>("attempt");
+        QTest::addColumn<int>("format");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("first") << kNow << 1 << u"计算书-20240307-140509.docx"_s;
-        QTest::newRow("second") << kNow << 2 << u"计算书-20240307-140509-2.docx"_s;
-        QTest::newRow("tenth") << kNow << 10 << u"计算书-20240307-140509-10.docx"_s;
-        QTest::newRow("small hours") << QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)) << 1
+        const int docx = int(ReportFormat::Docx);
+        QTest::newRow("first") << kNow << 1 << docx << u"计算书-20240307-140509.docx"_s;
+        QTest::newRow("second") << kNow << 2 << docx << u"计算书-20240307-140509-2.docx"_s;
+        QTest::newRow("tenth") << kNow << 10 << docx << u"计算书-20240307-140509-10.docx"_s;
+        QTest::newRow("small hours") << QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)) << 1 << docx
                                      << u"计算书-20250102-030405.docx"_s;
+        QTest::newRow("pdf") << kNow << 1 << int(ReportFormat::Pdf)
+                             << u"计算书-20240307-140509.pdf"_s;
     }
 
     void fileNames()
     {
         QFETCH(QDateTime, now);
         QFETCH(int, attempt);
+        QFETCH(int, format);
         QFETCH(QString, name);
-        QCOMPARE(ReportFileName(now, attempt), name);
+        QCOMPARE(ReportFileName(now, attempt, ReportFormat(format)), name);
     }
 
-    void defaultFolderExists()
+    // The documents folder, made when missing: never the temporary folder, which the system
+    // cleans.
+    void documentsFolderMadeWhenMissing()
     {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
         const QString folder = ReportFolder();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QCOMPARE(folder, home.filePath(u"Documents"_s));
         QVERIFY(QFileInfo(folder).isDir());
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(folder, QFileInfo(documents).isDir() ? documents : QDir::tempPath());
     }
 };
 

@@ -125,6 +125,9 @@ private Q_SLOTS:
         // The calculations the report holds with the texts they run on; those of the case file
         // when empty.
         QTest::addColumn<QJsonObject>("runs");
+        // The title block: the title, then the project's particulars when it has them.
+        QTest::addColumn<QStringList>("head");
+        const QStringList title{u"计算书"_s};
 
         // The drawing of the edge condition is the wall's own, whatever the selector's choice.
         QTest::newRow("all four, another type chosen")
@@ -132,13 +135,14 @@ private Q_SLOTS:
                    R"({"flotation": {"H": "4.5"}, "crack": {"M": "180", "Com_rein": "HPB235"},
                  "bottom": {"La": "6", "Lb": "10"}, "wall": {"type": "B", "Lx": "7.2"},
                  "boundaryType": 3})")
-            << 111 << QJsonObject();
+            << 111 << QJsonObject() << title;
         QTest::newRow("wall type C, type A chosen")
-            << QByteArray(R"({"wall": {"type": "C"}, "boundaryType": 1})") << 112 << QJsonObject();
+            << QByteArray(R"({"wall": {"type": "C"}, "boundaryType": 1})") << 112 << QJsonObject()
+            << title;
         QTest::newRow("wall type B, nothing chosen")
-            << QByteArray(R"({"wall": {"type": "B"}})") << 111 << QJsonObject();
+            << QByteArray(R"({"wall": {"type": "B"}})") << 111 << QJsonObject() << title;
         QTest::newRow("without a wall")
-            << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject();
+            << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject() << title;
 
         // The example's sections of text; its design's table is read in writesTheDesignTable.
         QJsonObject example = ExampleProject();
@@ -153,7 +157,10 @@ private Q_SLOTS:
         for (const QJsonValue name : calculated)
             runs.insert(name.toString(), example[name.toString()]);
         QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
-        QTest::newRow("the example project") << QJsonDocument(example).toJson() << 112 << runs;
+        QTest::newRow("the example project")
+            << QJsonDocument(example).toJson() << 112 << runs
+            << QStringList{u"计算书"_s, u"工程名称：某污水处理厂调节池"_s,
+                           u"设计：王明\u3000校对：李华\u3000审核：陈刚"_s};
         QTest::newRow("a project with texts typed after calculating")
             << QByteArray(R"({"format": "marlowen-project", "version": 1, "boundaryType": 2,
                  "wall": {"type": "B", "Lx": "9.9"}, "bottom": {"La": "x"},
@@ -161,7 +168,8 @@ private Q_SLOTS:
                  "reportInputs": {"wall": {"type": "B", "Lx": "7.2"}, "bottom": {"La": "6"}}})")
             << 111
             << QJsonObject{{u"wall"_s, QJsonObject{{u"type"_s, u"B"_s}, {u"Lx"_s, u"7.2"_s}}},
-                           {u"bottom"_s, QJsonObject{{u"La"_s, u"6"_s}}}};
+                           {u"bottom"_s, QJsonObject{{u"La"_s, u"6"_s}}}}
+            << title;
     }
 
     // The document holds the reports of the calculations as they run here, in the report's
@@ -171,6 +179,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(int, edgeDrawing);
         QFETCH(QJsonObject, runs);
+        QFETCH(QStringList, head);
         const QString input = write(u"case.json"_s, json);
         const QString output = m_dir.filePath(u"out/report.docx"_s);
         QVERIFY(QDir(m_dir.path()).mkpath(u"out"_s));
@@ -191,10 +200,12 @@ private Q_SLOTS:
         QJsonObject calculations = runs.isEmpty() ? QJsonDocument::fromJson(json).object() : runs;
         calculations.remove(u"boundaryType"_s);
         const StyledText expected = ConvertMarkup(ReportOf(calculations));
-        QCOMPARE(body.paragraphs.size(), 1 + expected.paragraphCount() + 3);
-        QCOMPARE(body.paragraphs.at(0).text(), u"计算书"_s);
+        const qsizetype first = head.size();
+        QCOMPARE(body.paragraphs.size(), first + expected.paragraphCount() + 3);
+        for (qsizetype p = 0; p < first; ++p)
+            QCOMPARE(body.paragraphs.at(p).text(), head[p]);
         for (qsizetype p = 0; p < expected.paragraphCount(); ++p)
-            QCOMPARE(body.paragraphs.at(p + 1).text(), ParagraphText(expected, p));
+            QCOMPARE(body.paragraphs.at(first + p).text(), ParagraphText(expected, p));
         static const QRegularExpression closing(
             u"^☆计算结束时间：\\d\\d:\\d\\d:\\d\\d/\\d\\d-\\d\\d-\\d{4}☆$"_s);
         QVERIFY2(closing.match(body.paragraphs.last().text()).hasMatch(),
@@ -204,7 +215,8 @@ private Q_SLOTS:
         const QMap<QString, QString> targets =
             ReadRelationships(entries[u"word/_rels/document.xml.rels"_s]);
         for (qsizetype p = 0; p < body.paragraphs.size(); ++p) {
-            const int drawing = !wall ? 0 : p + 1 == 4 ? 102 : p + 1 == 16 ? edgeDrawing : 0;
+            const qsizetype line = p + 1 - (first - 1); // of the report's own paragraphs
+            const int drawing = !wall ? 0 : line == 4 ? 102 : line == 16 ? edgeDrawing : 0;
             QCOMPARE(body.paragraphs.at(p).pictures.size(), drawing ? 1 : 0);
             if (!drawing)
                 continue;
@@ -216,7 +228,28 @@ private Q_SLOTS:
                     .convertToFormat(QImage::Format_RGB32),
                 QImage::fromData(DrawingPng(drawing, 300)).convertToFormat(QImage::Format_RGB32));
         }
-        QCOMPARE(targets.size(), 2 + (wall ? 2 : 0));
+        QCOMPARE(targets.size(), 3 + (wall ? 2 : 0)); // styles, settings, fonts; the pictures
+    }
+
+    // By the extension, the same report as a PDF, replacing what was there.
+    void writesPdf()
+    {
+        const QString output = m_dir.filePath(u"Report.PDF"_s);
+        QVERIFY(write(u"Report.PDF"_s, "an older report"_ba) == output);
+        const Run run = RunReport(
+            {u"--input"_s, QFINDTESTDATA("../../examples/water-tank.marlowen"), u"--out"_s, output},
+            runtimeDir());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-l"_s, u"1"_s, output, u"-"_s});
+        QVERIFY(text.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lines.mid(0, 4), (QStringList{u"计算书"_s, u"工程名称：某污水处理厂调节池"_s,
+                                               u"设计：王明 校对：李华 审核：陈刚"_s, QString()}));
+        QCOMPARE(lines.value(4), u"☆壁板计算☆"_s);
     }
 
     void writesTheDesignTable_data()
@@ -388,6 +421,13 @@ private Q_SLOTS:
         QTest::newRow("input missing")
             << QStringList{u"--input=/nonexistent/case.json"_s, u"--out=x.docx"_s} << 2
             << u"/nonexistent/case.json：无法读取文件：No such file or directory"_s;
+        QTest::newRow("output neither .docx nor .pdf")
+            << QStringList{u"--input"_s, u"wall.json"_s, u"--out"_s, u"x.txt"_s} << 2
+            << u"report: --out x.txt: the report is written as .docx or .pdf, chosen by the "
+               "extension"_s;
+        QTest::newRow("output without extension")
+            << QStringList{u"--input"_s, u"wall.json"_s, u"--out=x"_s} << 2
+            << u"report: --out x: the report is written as .docx or .pdf"_s;
         QTest::newRow("output folder missing")
             << QStringList{u"--input"_s, u"wall.json"_s, u"--out"_s, u"/nonexistent/r.docx"_s} << 1
             << u"marlowen-calc: cannot write /nonexistent/r.docx: "_s;
@@ -406,7 +446,8 @@ private Q_SLOTS:
         const Run run = RunReport(args, runtimeDir());
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(err), qPrintable(run.err));
-        QVERIFY(!QFile::exists(u"x.docx"_s));
+        for (const QString &written : {u"x.docx"_s, u"x.txt"_s, u"x"_s})
+            QVERIFY(!QFile::exists(written));
     }
 };
 

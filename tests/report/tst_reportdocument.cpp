@@ -39,10 +39,9 @@ ReportStore StoreOf(const QString &sections, BoundaryType wallType)
 }
 
 const QStringList kParts = {
-    u"[Content_Types].xml"_s, u"_rels/.rels"_s,
-    u"docProps/app.xml"_s,    u"docProps/core.xml"_s,
-    u"word/document.xml"_s,   u"word/styles.xml"_s,
-    u"word/settings.xml"_s,   u"word/_rels/document.xml.rels"_s,
+    u"[Content_Types].xml"_s, u"_rels/.rels"_s,        u"docProps/app.xml"_s,
+    u"docProps/core.xml"_s,   u"word/document.xml"_s,  u"word/styles.xml"_s,
+    u"word/settings.xml"_s,   u"word/fontTable.xml"_s, u"word/_rels/document.xml.rels"_s,
 };
 
 // The attribute of the first element of that name, empty when there is none.
@@ -55,6 +54,32 @@ QString AttributeOf(const QByteArray &xml, QStringView element, QStringView attr
             return reader.attributes().value(attribute.toString()).toString();
     }
     return {};
+}
+
+// The attributes of the elements inside the first element `outer` whose attribute `key` is
+// `value`, by element name (the first of each name).
+QMap<QString, QXmlStreamAttributes> ElementsIn(const QByteArray &xml, QStringView outer,
+                                               QStringView key, QStringView value)
+{
+    QMap<QString, QXmlStreamAttributes> found;
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (depth > 0) {
+                ++depth;
+                if (!found.contains(reader.qualifiedName().toString()))
+                    found.insert(reader.qualifiedName().toString(), reader.attributes());
+            } else if (reader.qualifiedName() == outer &&
+                       reader.attributes().value(key.toString()) == value) {
+                depth = 1;
+            }
+        } else if (reader.isEndElement() && depth > 0 && --depth == 0) {
+            break;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -122,7 +147,9 @@ private Q_SLOTS:
         QCOMPARE(title.runs.size(), 1);
         QCOMPARE(title.runs[0].text, u"计算书"_s);
         QCOMPARE(title.runs[0].font, u"Tahoma"_s);
-        QCOMPARE(title.runs[0].eastAsiaFont, u"Tahoma"_s);
+        // Its Chinese in SimSun: Tahoma has no Chinese letters.
+        QCOMPARE(title.runs[0].eastAsiaFont, u"SimSun"_s);
+        QCOMPARE(title.style, u"Heading1"_s);
         QVERIFY(title.runs[0].bold);
         QCOMPARE(title.runs[0].halfPoints, 48);
 
@@ -136,6 +163,9 @@ private Q_SLOTS:
             const std::span<const StyledRun> runs = expected.paragraph(p);
             QCOMPARE(qsizetype(paragraph.runs.size()), qsizetype(runs.size()));
             QVERIFY(!paragraph.centred);
+            // Headings are headings of the outline, so navigation panes list them.
+            const bool heading = !runs.empty() && runs.front().heading;
+            QCOMPARE(paragraph.style, heading ? u"Heading2"_s : QString());
             for (size_t r = 0; r < runs.size(); ++r) {
                 const DocxRun &run = paragraph.runs.at(qsizetype(r));
                 QCOMPARE(run.text, runs[r].text.toString());
@@ -276,6 +306,63 @@ private Q_SLOTS:
                 reader.readNext();
             QVERIFY2(!reader.hasError(), qPrintable(part + u": "_s + reader.errorString()));
         }
+    }
+
+    // The font table names SimSun with its Chinese name, character set and kind, so that a reader
+    // without it picks a Song face; the title and the headings are styles of the outline.
+    void fontTableAndHeadingStyles_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("outer"); // the element, by its w:styleId or w:name
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+
+        const QString fonts = u"word/fontTable.xml"_s;
+        const QString styles = u"word/styles.xml"_s;
+        QTest::newRow("SimSun's Chinese name")
+            << fonts << u"SimSun"_s << u"w:altName"_s << u"w:val"_s << u"宋体"_s;
+        QTest::newRow("SimSun's character set GB 2312")
+            << fonts << u"SimSun"_s << u"w:charset"_s << u"w:val"_s << u"86"_s;
+        QTest::newRow("SimSun a serif face")
+            << fonts << u"SimSun"_s << u"w:family"_s << u"w:val"_s << u"roman"_s;
+        QTest::newRow("Times New Roman listed")
+            << fonts << u"Times New Roman"_s << u"w:family"_s << u"w:val"_s << u"roman"_s;
+        QTest::newRow("heading 1 by name")
+            << styles << u"Heading1"_s << u"w:name"_s << u"w:val"_s << u"heading 1"_s;
+        QTest::newRow("heading 1 outline level")
+            << styles << u"Heading1"_s << u"w:outlineLvl"_s << u"w:val"_s << u"0"_s;
+        QTest::newRow("heading 1 Chinese in SimSun")
+            << styles << u"Heading1"_s << u"w:rFonts"_s << u"w:eastAsia"_s << u"SimSun"_s;
+        QTest::newRow("heading 2 by name")
+            << styles << u"Heading2"_s << u"w:name"_s << u"w:val"_s << u"heading 2"_s;
+        QTest::newRow("heading 2 outline level")
+            << styles << u"Heading2"_s << u"w:outlineLvl"_s << u"w:val"_s << u"1"_s;
+        QTest::newRow("heading 2 12 pt")
+            << styles << u"Heading2"_s << u"w:sz"_s << u"w:val"_s << u"24"_s;
+        QTest::newRow("heading 2 Chinese in SimSun")
+            << styles << u"Heading2"_s << u"w:rFonts"_s << u"w:eastAsia"_s << u"SimSun"_s;
+    }
+
+    void fontTableAndHeadingStyles()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, outer);
+        QFETCH(QString, element);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        const QMap<QString, QByteArray> entries =
+            Unzip(BuildReportDocument(StoreOf(u"WC"_s, BoundaryType::A), kNow));
+        const bool fonts = part.endsWith(u"fontTable.xml");
+        const QMap<QString, QXmlStreamAttributes> inside = ElementsIn(
+            entries[part], fonts ? u"w:font" : u"w:style", fonts ? u"w:name" : u"w:styleId", outer);
+        QVERIFY2(inside.contains(element), qPrintable(outer + u" has no "_s + element));
+        QCOMPARE(inside[element].value(attribute).toString(), value);
+        if (!fonts)
+            QVERIFY(inside.contains(u"w:b"_s));
+        // The document's relationships and content types name the font table.
+        QVERIFY(entries[u"word/_rels/document.xml.rels"_s].contains("Target=\"fontTable.xml\""));
+        QVERIFY(entries[u"[Content_Types].xml"_s].contains("PartName=\"/word/fontTable.xml\""));
     }
 
     void closingLine_data()

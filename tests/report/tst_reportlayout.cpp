@@ -103,6 +103,49 @@ private Q_SLOTS:
         QCOMPARE(closing.last(), u"☆计算结束时间：14:05:09/03-07-2024☆"_s);
     }
 
+    // The 工程信息 under the title, centred, as typed: the name on a line, the three signatures on
+    // the next; blank ones left out, never read as markup.
+    void projectParticulars_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("designer");
+        QTest::addColumn<QString>("checker");
+        QTest::addColumn<QString>("reviewer");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("none") << QString() << QString() << QString() << QString() << QStringList();
+        QTest::newRow("all") << u"某污水处理厂调节池"_s << u"王明"_s << u"李华"_s << u"陈刚"_s
+                             << QStringList{u"工程名称：某污水处理厂调节池"_s,
+                                            u"设计：王明\u3000校对：李华\u3000审核：陈刚"_s};
+        QTest::newRow("name only") << u"清水池"_s << QString() << QString() << QString()
+                                   << QStringList{u"工程名称：清水池"_s};
+        QTest::newRow("a checker only")
+            << QString() << QString() << u"李华"_s << QString() << QStringList{u"校对：李华"_s};
+        QTest::newRow("blanks, line breaks and tokens as typed")
+            << u"  HD1 水池\r\n二期 "_s << u" "_s << u"张\n三"_s << u"KN/mU3"_s
+            << QStringList{u"工程名称：HD1 水池 二期"_s, u"校对：张 三\u3000审核：KN/mU3"_s};
+    }
+
+    void projectParticulars()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, designer);
+        QFETCH(QString, checker);
+        QFETCH(QString, reviewer);
+        QFETCH(QStringList, lines);
+        const ReportLayout layout = BuildReportLayout(FullStore(BoundaryType::A), kNow,
+                                                      {name, designer, checker, reviewer});
+        const ReportLayout without = BuildReportLayout(FullStore(BoundaryType::A), kNow);
+        QCOMPARE(layout.blocks.size(), without.blocks.size() + lines.size());
+        QCOMPARE(layout.blocks.first(), without.blocks.first());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const ParagraphBlock line{
+                {{lines[i], TextRole::Body, RunStyle::Plain}}, Alignment::Centre, kBodyLevel};
+            QCOMPARE(layout.blocks[1 + i], LayoutBlock(line));
+        }
+        QCOMPARE(layout.blocks.mid(1 + lines.size()), without.blocks.mid(1));
+    }
+
     void fullReport_data()
     {
         QTest::addColumn<int>("wallType");

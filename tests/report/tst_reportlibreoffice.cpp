@@ -23,6 +23,7 @@ const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
 struct TextStyle
 {
     QString font;
+    QString asianFont;
     QString size;
     bool bold = false;
     QString position; // "super 58%", "sub 58%" or empty
@@ -31,6 +32,8 @@ struct TextStyle
     {
         if (!over.font.isEmpty())
             font = over.font;
+        if (!over.asianFont.isEmpty())
+            asianFont = over.asianFont;
         if (!over.size.isEmpty())
             size = over.size;
         bold = bold || over.bold;
@@ -54,6 +57,7 @@ struct Picture
 struct Paragraph
 {
     bool centred = false;
+    int outlineLevel = 0; // a heading's level; 0 for body text
     QList<Span> spans;
     QList<Picture> pictures;
 
@@ -87,6 +91,7 @@ QList<Paragraph> ReadFlatDocument(const QByteArray &fodt, QString &error)
             } else if (name == u"style:text-properties" && !styleName.isEmpty()) {
                 TextStyle &s = textStyles[styleName];
                 s.font = a.value(u"style:font-name"_s).toString();
+                s.asianFont = a.value(u"style:font-name-asian"_s).toString();
                 s.size = a.value(u"fo:font-size"_s).toString();
                 s.bold = a.value(u"fo:font-weight"_s) == u"bold";
                 s.position = a.value(u"style:text-position"_s).toString();
@@ -94,10 +99,12 @@ QList<Paragraph> ReadFlatDocument(const QByteArray &fodt, QString &error)
                 centredStyles[styleName] = a.value(u"fo:text-align"_s) == u"center";
             } else if (name == u"office:text") {
                 inBody = true;
-            } else if (inBody && name == u"text:p" && open.isEmpty()) {
+            } else if (inBody && (name == u"text:p" || name == u"text:h") && open.isEmpty()) {
+                // Headings of the outline are text:h.
                 const QString style = a.value(u"text:style-name"_s).toString();
                 paragraphs.append(Paragraph());
                 paragraphs.last().centred = centredStyles.value(style);
+                paragraphs.last().outlineLevel = a.value(u"text:outline-level"_s).toInt();
                 open.append(textStyles.value(style));
             } else if (inBody && name == u"text:span" && !open.isEmpty()) {
                 TextStyle s = open.last();
@@ -118,7 +125,8 @@ QList<Paragraph> ReadFlatDocument(const QByteArray &fodt, QString &error)
         } else if (xml.isEndElement()) {
             if (name == u"style:style")
                 styleName.clear();
-            else if ((name == u"text:p" || name == u"text:span") && !open.isEmpty())
+            else if ((name == u"text:p" || name == u"text:h" || name == u"text:span") &&
+                     !open.isEmpty())
                 open.removeLast();
             else if (name == u"draw:frame")
                 --inFrame;
@@ -235,6 +243,9 @@ private Q_SLOTS:
         QCOMPARE(title.text(), u"计算书"_s);
         QVERIFY(title.centred);
         QCOMPARE(title.spans.at(0).style.font, u"Tahoma"_s);
+        // Its Chinese in SimSun, and the head of the outline.
+        QCOMPARE(title.spans.at(0).style.asianFont, u"SimSun"_s);
+        QCOMPARE(title.outlineLevel, 1);
         QCOMPARE(title.spans.at(0).style.size, u"24pt"_s);
         QVERIFY(title.spans.at(0).style.bold);
 
@@ -248,7 +259,10 @@ private Q_SLOTS:
             QCOMPARE(found->spans.size(), 1);
             QVERIFY(found->spans.at(0).style.bold);
             QCOMPARE(found->spans.at(0).style.size, u"12pt"_s);
+            // Under the title in the outline, as the navigation pane lists them.
+            QCOMPARE(found->outlineLevel, 2);
         }
+        QCOMPARE(paragraphs.at(2).outlineLevel, 0);
         QVERIFY(!paragraphs.at(2).spans.at(0).style.bold);
 
         // "土的重度γ＝18KN/mU3" and "HD1=1m": a raised 3 and a lowered 1.

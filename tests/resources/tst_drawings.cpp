@@ -152,6 +152,43 @@ private Q_SLOTS:
                  qPrintable(u"%1 against %2"_s.arg(ratio).arg(wanted)));
     }
 
+    // Nothing of a drawing lies outside its frame, where a window or a page would cut it off.
+    void insideItsFrame_data() { drawnInMillimetres_data(); }
+
+    void insideItsFrame()
+    {
+        QFETCH(int, number);
+        constexpr double scale = 12; // pixels per mm
+        constexpr int margin = 60;   // pixels around the frame
+        QSvgRenderer renderer(DrawingResource(number));
+        const QRectF viewBox = renderer.viewBoxF();
+        const QRect frame(QPoint(margin, margin), (viewBox.size() * scale).toSize() - QSize(1, 1));
+        QImage image(frame.size() + QSize(2 * margin + 1, 2 * margin + 1), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(margin, margin);
+        painter.scale(scale, scale);
+        renderer.render(&painter, viewBox);
+        painter.end();
+        const int all = CountPixels(image, image.rect(), IsInk);
+        QVERIFY(all > 0);
+        QCOMPARE(CountPixels(image, frame.adjusted(-1, -1, 1, 1), IsInk), all);
+    }
+
+    // The bottom slab's Ly stands clear of its dimension line (x = 67.1 mm, from y 5.6 to 46.8).
+    void bottomSlabLyClearOfItsLine()
+    {
+        constexpr double scale = 20; // pixels per mm
+        const QImage image = RenderAtScale(101, scale);
+        const auto band = [&](double left, double right) {
+            return QRectF(QPointF(left, 9) * scale, QPointF(right, 43) * scale).toRect();
+        };
+        // Beside the line on either side, between the ticks: nothing; the label itself is there.
+        QCOMPARE(CountPixels(image, band(66.4, 66.95), IsInk), 0);
+        QCOMPARE(CountPixels(image, band(67.25, 68.5), IsInk), 0);
+        QVERIFY(CountPixels(image, band(61, 66.4), IsInk) > 100);
+    }
+
     void rendersLines_data() { drawnInMillimetres_data(); }
 
     void rendersLines()

@@ -1,0 +1,212 @@
+#include "guitest.h"
+
+#include "app/reportpreview.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const Message kGate{MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
+
+void Trigger(MainWindow &main, const QString &action)
+{
+    main.findChild<QAction *>(action)->trigger();
+}
+
+ReportPreview *Preview(const MainWindow &main)
+{
+    return main.findChild<ReportPreview *>(u"ReportPreview"_s);
+}
+
+} // namespace
+
+// The 计算书 menu: the preview window, the exports through the file dialogs, printing through the
+// print dialog; all behind the print button's gate.
+class TestReportMenu : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    int m_printDialogs = 0;
+    QList<QUrl> m_folders;
+
+    ReportSeams seams()
+    {
+        return {{},
+                [this](const QUrl &url) {
+                    m_folders.append(url);
+                    return true;
+                },
+                [this](QPrinter &printer, QWidget *) {
+                    ++m_printDialogs;
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(m_home.filePath(u"printed.pdf"_s));
+                    return true;
+                }};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        UseTestFolders();
+        QVERIFY(m_home.isValid());
+        // The documents folder of these tests, missing until a report is exported.
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(u".config"_s)));
+    }
+
+    void init()
+    {
+        m_printDialogs = 0;
+        m_folders.clear();
+    }
+
+    void gateBeforeAnyCalculation_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("preview") << u"actionPreview"_s;
+        QTest::newRow("export pdf") << u"actionExportPdf"_s;
+        QTest::newRow("export word") << u"actionExportWord"_s;
+        QTest::newRow("print") << u"actionPrintPages"_s;
+    }
+
+    void gateBeforeAnyCalculation()
+    {
+        QFETCH(QString, action);
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files, seams());
+        main.show();
+        Trigger(main, action);
+        QCOMPARE(boxes.shown, QList<Message>{kGate});
+        QVERIFY(files.requests.isEmpty());
+        QCOMPARE(m_printDialogs, 0);
+        QVERIFY(!Preview(main));
+    }
+
+    // The exports ask where to write, starting at 计算书-date-time in the documents folder (made
+    // when missing); then say where the report went and open its folder when asked.
+    void exportFromMenu_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("pdf") << u"actionExportPdf"_s << u"pdf"_s << "%PDF-"_ba;
+        QTest::newRow("word") << u"actionExportWord"_s << u"docx"_s << "PK"_ba;
+    }
+
+    void exportFromMenu()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, magic);
+        QDir(m_home.filePath(u"Documents"_s)).removeRecursively();
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files, seams());
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        const QString chosen = m_home.filePath(u"chosen."_s + suffix);
+        files.savePaths = {chosen};
+        boxes.answers = {0};
+        Trigger(main, action);
+
+        QCOMPARE(files.requests.size(), 1);
+        const FileDialogRequest &request = files.requests.first();
+        QCOMPARE(request.suffix, suffix);
+        QVERIFY(QFileInfo(m_home.filePath(u"Documents"_s)).isDir());
+        QCOMPARE(QFileInfo(request.path).absolutePath(), m_home.filePath(u"Documents"_s));
+        QVERIFY2(QFileInfo(request.path)
+                     .fileName()
+                     .contains(QRegularExpression(u"^计算书-\\d{8}-\\d{6}\\."_s + suffix + u"$"_s)),
+                 qPrintable(request.path));
+        QFile written(chosen);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(magic.size()) == magic);
+        QCOMPARE(boxes.asked.size(), 1);
+        QCOMPARE(boxes.asked.first().text,
+                 u"计算书已写入：\r\n"_s + QDir::toNativeSeparators(chosen));
+        QCOMPARE(m_folders, QList<QUrl>{QUrl::fromLocalFile(m_home.path())});
+
+        // Cancelled: nothing written, nothing said.
+        QVERIFY(QFile::remove(chosen));
+        Trigger(main, action);
+        QVERIFY(!QFile::exists(chosen));
+        QCOMPARE(boxes.asked.size(), 1);
+    }
+
+    // The preview shows the pages with their count and zoom; its buttons export what it shows and
+    // print through the print dialog.
+    void previewWindow()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files, seams());
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        Trigger(main, u"actionPreview"_s);
+        ReportPreview *preview = Preview(main);
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QVERIFY(preview->pageCount() >= 1);
+        QCOMPARE(preview->findChild<QLabel *>(u"pageCount"_s)->text(),
+                 u"共 %1 页"_s.arg(preview->pageCount()));
+
+        QWidget *pages = preview->findChild<QWidget *>(u"pages"_s);
+        QComboBox *zoom = preview->findChild<QComboBox *>(u"zoom"_s);
+        QCOMPARE(zoom->currentText(), u"100%"_s);
+        const QSize full = pages->size();
+        zoom->setCurrentIndex(zoom->findText(u"50%"_s));
+        QCOMPARE(preview->zoom(), 0.5);
+        QVERIFY(qAbs(pages->width() - 12 - (full.width() - 12) / 2) <= 12);
+        QVERIFY(pages->height() < full.height());
+        // Ink on the first page: the title and the text are drawn.
+        const QImage image = pages->grab(QRect(0, 0, pages->width(), pages->width())).toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 100;
+        }
+        QVERIFY(ink > 100);
+
+        const QString chosen = m_home.filePath(u"preview.pdf"_s);
+        files.savePaths = {chosen};
+        Click(preview->findChild<QPushButton *>(u"exportPdf"_s));
+        QCOMPARE(files.requests.size(), 1);
+        QVERIFY(QFileInfo(chosen).size() > 0);
+        QCOMPARE(boxes.asked.size(), 1);
+
+        Click(preview->findChild<QPushButton *>(u"print"_s));
+        QCOMPARE(m_printDialogs, 1);
+        QFile printed(m_home.filePath(u"printed.pdf"_s));
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
+        preview->close();
+    }
+
+    void printFromMenu()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files, seams());
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        QFile::remove(m_home.filePath(u"printed.pdf"_s));
+        Trigger(main, u"actionPrintPages"_s);
+        QCOMPARE(m_printDialogs, 1);
+        QVERIFY(QFileInfo(m_home.filePath(u"printed.pdf"_s)).size() > 0);
+        QCOMPARE(boxes.shown.size(), 1); // the wall's result only
+    }
+};
+
+QTEST_MAIN(TestReportMenu)
+#include "tst_reportmenu.moc"

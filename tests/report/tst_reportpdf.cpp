@@ -1,0 +1,258 @@
+#include "report/reportpdf.h"
+#include "report/reportprinter.h"
+#include "tests/report/samplesections.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(ProjectInfo)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
+
+// What one of poppler's tools prints for the file; empty when it could not run.
+QString Poppler(const QString &tool, const QStringList &args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString TextOf(const ParagraphBlock &paragraph)
+{
+    QString text;
+    for (const LayoutRun &run : paragraph.runs)
+        text += run.text;
+    return text.replace(u'\u3000', u' ').simplified();
+}
+
+// A line of the report as a reader copies it, or a table (its block) in its place.
+struct ReportLine
+{
+    QString text;
+    qsizetype table = -1;
+};
+
+// The report's lines: each paragraph's text (blank ones left out, runs of blanks as one) and the
+// tables.
+QList<ReportLine> ReportLines(const ReportLayout &layout)
+{
+    QList<ReportLine> lines;
+    for (qsizetype b = 0; b < layout.blocks.size(); ++b) {
+        if (const auto *paragraph = std::get_if<ParagraphBlock>(&layout.blocks[b])) {
+            if (const QString text = TextOf(*paragraph); !text.isEmpty())
+                lines.append({text});
+        } else if (std::holds_alternative<TableBlock>(layout.blocks[b])) {
+            lines.append({{}, b});
+        }
+    }
+    return lines;
+}
+
+// The characters of a text but its blanks, sorted: a reader reads a table's narrow columns in an
+// order of its own, but every character of it once.
+QString Letters(QString text)
+{
+    text.remove(QRegularExpression(u"\\s"_s));
+    std::ranges::sort(text);
+    return text;
+}
+
+// The letters of a table as the pages show it: its header row on each page it stands on.
+QString TableLetters(const TableBlock &table, qsizetype block, const ReportPrinter &printer)
+{
+    QString text;
+    for (const ReportPrinter::Placement &placed : printer.placements()) {
+        if (placed.block != block)
+            continue;
+        const QList<ParagraphBlock> &cells =
+            placed.part == 0 ? table.header : table.rows[placed.part - 1];
+        for (const ParagraphBlock &cell : cells)
+            text += TextOf(cell);
+    }
+    return Letters(text);
+}
+
+QStringList NonEmptyLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n')) {
+        if (QString simple = QString(line).replace(u'\u3000', u' ').simplified(); !simple.isEmpty())
+            lines.append(simple);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestReportPdf : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void formatByExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("format"); // -1: refused
+
+        QTest::newRow("pdf") << u"/tmp/计算书.pdf"_s << int(ReportFormat::Pdf);
+        QTest::newRow("PDF") << u"REPORT.PDF"_s << int(ReportFormat::Pdf);
+        QTest::newRow("docx") << u"a.b/report.docx"_s << int(ReportFormat::Docx);
+        QTest::newRow("Docx") << u"report.Docx"_s << int(ReportFormat::Docx);
+        QTest::newRow("doc") << u"report.doc"_s << -1;
+        QTest::newRow("pdf before another") << u"report.pdf.txt"_s << -1;
+        QTest::newRow("no extension") << u"pdf"_s << -1;
+        QTest::newRow("folder named docx") << u"x.docx/report"_s << -1;
+    }
+
+    void formatByExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, format);
+        const std::optional<ReportFormat> found = ReportFormatOf(path);
+        QCOMPARE(found ? int(*found) : -1, format);
+    }
+
+    // The PDF read back as a reader reads it: every line of the report in order with its
+    // superscripts and subscripts in place, every font embedded, A4 pages, the drawings drawn
+    // as lines (no picture in the file, yet ink where they stand).
+    void readBack_data()
+    {
+        QTest::addColumn<QString>("sections");
+        QTest::addColumn<ProjectInfo>("info");
+        QTest::addColumn<int>("drawings");
+
+        QTest::newRow("four sections, wall type C, particulars")
+            << u"WBCF"_s << ProjectInfo{u"某污水处理厂调节池"_s, u"王明"_s, u"李华"_s, u"陈刚"_s}
+            << 2;
+        QTest::newRow("crack width alone") << u"C"_s << ProjectInfo{} << 0;
+        QTest::newRow("the design with its table") << u"D"_s << ProjectInfo{} << 0;
+        QTest::newRow("bottom slab alone, a name only")
+            << u"B"_s << ProjectInfo{u"清水池"_s, {}, {}, {}} << 0;
+    }
+
+    void readBack()
+    {
+        QFETCH(QString, sections);
+        QFETCH(ProjectInfo, info);
+        QFETCH(int, drawings);
+        ReportStore store;
+        for (QChar s : sections) {
+            if (s == u'W')
+                store.store(ReportSection::Wall, WallOutcome(BoundaryType::C));
+            else if (s == u'B')
+                store.store(ReportSection::Bottom, BottomSample());
+            else if (s == u'C')
+                store.store(ReportSection::Crack, CrackSample());
+            else if (s == u'F')
+                store.store(ReportSection::Flotation, FlotationSample());
+            else if (s == u'D')
+                store.store(ReportSection::Design, DesignOutcome());
+        }
+        const ReportLayout layout = BuildReportLayout(store, kNow, info);
+        const QByteArray pdf = WriteReportPdf(layout);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        const QString path = m_dir.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(pdf), pdf.size());
+        file.close();
+
+        const QString text = Poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
+        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) gave nothing");
+        // A paragraph longer than the text is wide reads as several lines.
+        const ReportPrinter printer(layout);
+        const QStringList read = NonEmptyLines(text);
+        const QList<ReportLine> written = ReportLines(layout);
+        qsizetype r = 0;
+        for (qsizetype w = 0; w < written.size(); ++w) {
+            const ReportLine &line = written[w];
+            if (line.table >= 0) {
+                // The table's text runs up to the next paragraph.
+                const QString next = written.value(w + 1).text;
+                QString table;
+                while (r < read.size() && (next.isEmpty() || !next.startsWith(read[r])))
+                    table += read[r++];
+                QCOMPARE(Letters(table),
+                         TableLetters(std::get<TableBlock>(layout.blocks[line.table]), line.table,
+                                      printer));
+                continue;
+            }
+            QString joined = read.value(r++);
+            while (joined != line.text && line.text.startsWith(joined) && r < read.size())
+                joined += read.value(r++);
+            QVERIFY2(joined == line.text,
+                     qPrintable(u"read \"%1\" for \"%2\""_s.arg(joined, line.text)));
+        }
+        QCOMPARE(r, read.size());
+        // Characters the text layer must not map to their radical twins (土 to ⼟).
+        static const QRegularExpression radicals(u"[\u2E80-\u2FDF]"_s);
+        QVERIFY2(!text.contains(radicals), qPrintable(text.mid(text.indexOf(radicals), 20)));
+
+        const QStringList fonts = Poppler(u"pdffonts"_s, {path}).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(fonts.size() > 2); // the header's two lines, then a line per font
+        for (const QString &font : fonts.mid(2)) {
+            const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+            // name type… encoding emb sub uni object generation
+            QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == u"yes",
+                     qPrintable(font));
+        }
+
+        const QString pdfInfo = Poppler(u"pdfinfo"_s, {path});
+        QVERIFY2(pdfInfo.contains(u"(A4)"_s), qPrintable(pdfInfo));
+        QVERIFY(
+            pdfInfo.contains(QRegularExpression(u"Pages:\\s+%1\\n"_s.arg(printer.pageCount()))));
+
+        const QStringList images =
+            Poppler(u"pdfimages"_s, {u"-list"_s, path}).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2); // the header only
+
+        // Ink where each drawing stands.
+        int drawn = 0;
+        for (const ReportPrinter::Placement &placed : printer.placements()) {
+            if (!std::holds_alternative<DrawingBlock>(layout.blocks[placed.block]))
+                continue;
+            const int page = placed.page + 1;
+            const QString prefix = m_dir.filePath(u"page"_s);
+            Poppler(u"pdftoppm"_s,
+                    {u"-r"_s, u"36"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                     QString::number(page), u"-singlefile"_s, u"-png"_s, path, prefix});
+            const QImage image(prefix + u".png"_s);
+            QVERIFY(!image.isNull());
+            const double scale = image.width() / ReportPrinter::kPageSize.width();
+            const QRect rect = QRectF(placed.rect.topLeft() * scale, placed.rect.size() * scale)
+                                   .toAlignedRect()
+                                   .intersected(image.rect());
+            int ink = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 128;
+            }
+            QVERIFY2(ink > rect.width() * rect.height() / 100, qPrintable(QString::number(ink)));
+            ++drawn;
+        }
+        QCOMPARE(drawn, drawings);
+    }
+};
+
+QTEST_MAIN(TestReportPdf)
+#include "tst_reportpdf.moc"
