@@ -77,10 +77,8 @@ private Q_SLOTS:
                            u"\r\n抗浮安全系数：Kf= ∑G/F=8500/5000=1.700>1.05\r\n"_s}
             << u"\r\n∨∨∨∨抗浮安全系数满足抗浮要求！\r\n\r\n"_s << QString();
         QTest::newRow("flotation, negative area typed with =")
-            << QStringList{u"flotation"_s, u"--Areas=-100"_s, u"--show"_s, u"display"_s} << 0
-            << QStringList{u"底板面积A＝-100m2；"_s, u"\r\n浮力：F=A×H×γw＝-100×5×10=-5000KN\r\n"_s,
-                           u"=8500/-5000=-1.700<1.05\r\n"_s}
-            << u"\r\n××××抗浮安全系数不满足抗浮要求！\r\n\r\n"_s << QString();
+            << QStringList{u"flotation"_s, u"--Areas=-100"_s, u"--show"_s, u"display"_s} << 2
+            << QStringList() << QString() << u"输入错误: 底板面积不能为负,请检查输入是否有误！\n"_s;
         QTest::newRow("empty text refused")
             << QStringList{u"bottom"_s, u"--La="_s} << 2 << QStringList() << QString()
             << u"输入错误: Lx的值应为数字,请检查输入是否有误！\n"_s;
