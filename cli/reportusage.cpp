@@ -24,7 +24,9 @@ QString ReportCommandHelp()
            u"), its field texts as typed (the options above without --); omitted fields keep "
            "the window defaults. The calculations run in the report's order. boundaryType 1, 2 "
            "or 3, the selector's choice, is accepted; the drawing follows the wall's type.\n"
-           "  FILE.docx  replaced whole, and only when every calculation was accepted\n"_s;
+           "  FILE.docx  replaced whole, and only when every calculation was accepted; - writes "
+           "the document to standard output; a device, FIFO, socket or folder, or the input file, "
+           "is refused\n"_s;
 }
 
 int RunReportProgram(char **argv)
