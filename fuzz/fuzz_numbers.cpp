@@ -34,8 +34,9 @@ void CheckFormats(double value, int decimals)
 {
     const QString general = FormatGeneral(value);
     const std::optional<double> readGeneral = ParseNumber(general);
-    // The smallest subnormals round to texts below what the conversion reads.
-    if (std::abs(value) >= 1e-300)
+    // The smallest subnormals round to texts below what the conversion reads, and 15 digits of
+    // the largest doubles to texts above it.
+    if (std::abs(value) >= 1e-300 && std::abs(value) < 1.797693134862315e308)
         Check(readGeneral && Near(*readGeneral, value), "FormatGeneral reads back",
               Shown(value) + u" → "_s + general);
 
