@@ -10,4 +10,15 @@ struct AppState
 {
     Project project;
     ReportStore report;
+
+    AppState()
+    {
+        // A result gone out of date leaves the report until its calculation runs again.
+        QObject::connect(&project, &Project::outdated, &project,
+                         [this](const QString &calculation) {
+                             report.clear(FindCalculation(calculation)->section);
+                         });
+    }
+    AppState(const AppState &) = delete;
+    AppState &operator=(const AppState &) = delete;
 };

@@ -82,6 +82,35 @@ constexpr CalcForm kFlotation{
     .calculation = u"flotation",
 };
 
+// One column as in the crack-width window, with room for the longer captions.
+constexpr QRect DesignInputPlace(int top)
+{
+    return TwipsRect(2400, top, 1215, 300);
+}
+
+constexpr FormInput kDesignInputs[] = {
+    {u"Com_Con", u"混凝土等级：", DesignInputPlace(360), ConcreteGrades},
+    {u"Com_rein", u"钢筋等级：", DesignInputPlace(780), ReinforcementGrades},
+    {u"tw", u"壁板厚度hw(mm)：", DesignInputPlace(1200)},
+    {u"cw", u"壁板保护层cw(mm)：", DesignInputPlace(1620)},
+    {u"tb", u"底板厚度hb(mm)：", DesignInputPlace(2040)},
+    {u"cb", u"底板保护层cb(mm)：", DesignInputPlace(2460)},
+    {u"gamma", u"荷载分项系数γ：", DesignInputPlace(2880)},
+    {u"wlim", u"裂缝宽度限值wlim(mm)：", DesignInputPlace(3300)},
+};
+
+constexpr CalcForm kDesign{
+    .name = u"Form6",
+    .caption = u"配筋计算",
+    .client = TwipsSize(4095, 4815),
+    .frameCaption = u"壁板及底板配筋计算",
+    .frame = TwipsRect(120, 120, 3855, 4575),
+    .inputs = kDesignInputs,
+    .buttonCaption = u"计算",
+    .buttonPlace = TwipsRect(240, 3840, 3375, 495),
+    .calculation = u"design",
+};
+
 } // namespace
 
 const CalcForm &BottomSlabForm()
@@ -97,4 +126,9 @@ const CalcForm &CrackWidthForm()
 const CalcForm &FlotationForm()
 {
     return kFlotation;
+}
+
+const CalcForm &DesignForm()
+{
+    return kDesign;
 }

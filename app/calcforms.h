@@ -2,7 +2,8 @@
 
 #include "app/calcwindow.h"
 
-// The forms of the three calculation windows that the main window's buttons open.
+// The forms of the calculation windows that the main window's buttons and its 计算 menu open.
 const CalcForm &BottomSlabForm(); // Form3
 const CalcForm &CrackWidthForm(); // Form4
 const CalcForm &FlotationForm();  // Form5
+const CalcForm &DesignForm();     // Form6, the reinforcement design

@@ -62,7 +62,8 @@ void CalcWindow::calculate()
 {
     const Calculation *calculation = FindCalculation(m_form.calculation);
     const CalculationRun run = CurrentRun(m_state.project.data(), calculation->name);
-    const CalcOutcome outcome = calculation->run(run.texts);
+    // The design works on the results the report holds.
+    const CalcOutcome outcome = calculation->run({run.texts, m_state.project.data().calculated});
     if (!outcome.accepted()) {
         ShowRefusal(m_boxes, this, outcome.refusal);
         return;

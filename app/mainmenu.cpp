@@ -1,7 +1,8 @@
-// The menu bar of the main window: the project's files and the about box.
+// The menu bar of the main window: the project's files, every calculation and the about box.
 #include "app/mainwindow.h"
 
 #include "app/projectsession.h"
+#include "project/project.h"
 
 #include <QDir>
 #include <QMenu>
@@ -19,6 +20,8 @@ struct MenuCommand
     const char16_t *text;
     QKeyCombination keys; // Qt::Key_unknown: none
     void (*run)(MainWindow &);
+    // Checked while the report holds this calculation's result; none for the other commands.
+    const char16_t *calculation = nullptr;
 };
 
 constexpr MenuCommand kProjectCommands[] = {
@@ -39,12 +42,33 @@ constexpr MenuCommand kExitCommands[] = {
     {u"actionExit", u"退出", Qt::CTRL | Qt::Key_Q, [](MainWindow &w) { w.close(); }},
 };
 
+// The calculations in the order of the buttons, the function keys in a row.
+constexpr MenuCommand kCalculationCommands[] = {
+    {u"actionWall", u"计算壁板", Qt::Key_F5, [](MainWindow &w) { w.calculateWall(); }, u"wall"},
+    {u"actionBottomSlab", u"计算底板", Qt::Key_F6, [](MainWindow &w) { w.openBottomSlab(); },
+     u"bottom"},
+    {u"actionFlotation", u"抗浮验算", Qt::Key_F7, [](MainWindow &w) { w.openFlotation(); },
+     u"flotation"},
+    {u"actionCrackWidth", u"裂缝验算", Qt::Key_F8, [](MainWindow &w) { w.openCrackWidth(); },
+     u"crack"},
+    {u"actionDesign", u"配筋计算", Qt::Key_F9, [](MainWindow &w) { w.openDesign(); }, u"design"},
+};
+
+constexpr MenuCommand kSelectorCommands[] = {
+    {u"actionSelector", u"板的边界条件…", Qt::Key_F4, [](MainWindow &w) { w.openSelector(); }},
+};
+
+constexpr MenuCommand kPrintCommands[] = {
+    {u"actionPrint", u"打印计算书", Qt::CTRL | Qt::Key_P, [](MainWindow &w) { w.printReport(); }},
+};
+
 constexpr MenuCommand kHelpCommands[] = {
     {u"actionAbout", u"关于", Qt::Key_unknown, [](MainWindow &w) { w.showAbout(); }},
 };
 
 constexpr char16_t kFileMenu[] = u"文件";
 constexpr char16_t kRecentMenu[] = u"最近打开的文件";
+constexpr char16_t kCalculationMenu[] = u"计算";
 constexpr char16_t kHelpMenu[] = u"帮助";
 
 void AddCommands(QMenu *menu, MainWindow *window, std::span<const MenuCommand> commands)
@@ -54,8 +78,21 @@ void AddCommands(QMenu *menu, MainWindow *window, std::span<const MenuCommand> c
         action->setObjectName(QString::fromUtf16(command.name));
         if (command.keys.key() != Qt::Key_unknown)
             action->setShortcut(command.keys);
+        if (command.calculation) {
+            action->setCheckable(true);
+            action->setData(QString::fromUtf16(command.calculation));
+        }
         QObject::connect(action, &QAction::triggered, window,
                          [window, run = command.run] { run(*window); });
+    }
+}
+
+// A calculation's entry is checked while the report holds its result, as its button turns red.
+void ShowCalculated(QMenu *menu, const Project &project)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->isCheckable())
+            action->setChecked(project.calculated(action->data().toString()) != nullptr);
     }
 }
 
@@ -104,6 +141,27 @@ void MainWindow::buildMenuBar()
     file->addSeparator();
     AddCommands(file, this, kExitCommands);
 
+    buildCalculationMenu(bar);
+
     QMenu *help = AddMenu(bar, u"menuHelp"_s, kHelpMenu);
     AddCommands(help, this, kHelpCommands);
+}
+
+void MainWindow::buildCalculationMenu(QMenuBar *bar)
+{
+    QMenu *menu = AddMenu(bar, u"menuCalculation"_s, kCalculationMenu);
+    AddCommands(menu, this, kCalculationCommands);
+    menu->addSeparator();
+    AddCommands(menu, this, kSelectorCommands);
+    menu->addSeparator();
+    AddCommands(menu, this, kPrintCommands);
+
+    const auto show = [this, menu] { ShowCalculated(menu, m_state.project); };
+    show();
+    connect(&m_state.project, &Project::changed, menu, show);
+    // Choosing an entry toggles its check; it shows the report's state again once the command ran.
+    for (QAction *action : menu->actions()) {
+        if (action->isCheckable())
+            connect(action, &QAction::triggered, menu, show);
+    }
 }

@@ -34,6 +34,9 @@ constexpr char16_t kCaption[] = u"MarlowenBeta1.00(矩形水池结构计算)";
 constexpr char16_t kCorrections[] = u"欢迎使用者批评指正";
 constexpr char16_t kVersion[] = u"Marlowen Beta1.00";
 constexpr char16_t kClockFormat[] = u"MM-dd-yyyy--HH:mm:ss";
+// Said of a result that a later calculation put out of date, by the calculation's title.
+constexpr char16_t kOutdatedNote[] = u"%1已过期，请重新进行%1";
+constexpr char16_t kTitleSeparator[] = u"、";
 
 constexpr char16_t kAboutLines[] =
     u"1.程序计算中，只进行了壁板和底板弯矩的计算，并未进行弯矩调整。\r\n"
@@ -150,7 +153,9 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exp
     connect(m_session.get(), &ProjectSession::filePathChanged, this, &MainWindow::updateTitle);
     connect(m_session.get(), &ProjectSession::replaced, this, &MainWindow::showProject);
     connect(&m_state.project, &Project::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_state.project, &Project::changed, this, &MainWindow::showOutdated);
     updateTitle();
+    showOutdated();
     setAcceptDrops(true);
 }
 
@@ -190,6 +195,10 @@ void MainWindow::buildCommands(QGroupBox *frame)
     addBlueLabel(u"Label13", QString::fromUtf16(kVersion), 1200, 3000, NamedFont(u"Arial"_s, 10.5));
     m_clock = addBlueLabel(u"Label11", u"00"_s, 600, 3360,
                            NamedFont(u"Tw Cen MT Condensed Extra Bold"_s, 12, true));
+    // Above the buttons, where the frame is free: a result gone out of date.
+    m_outdated = AddFixedLabel(frame, u"Label14"_s, {}, TwipsRect(120, 120, 3375, 300),
+                               Qt::AlignCenter, FormFont());
+    SetTextColor(m_outdated, kLabelBlue);
 }
 
 void MainWindow::setClock()
@@ -217,11 +226,22 @@ void MainWindow::markCalculated(const QString &buttonName)
     button(buttonName)->setCaptionColor(kCalculatedCaption);
 }
 
+void MainWindow::showOutdated()
+{
+    QStringList titles;
+    for (const QString &calculation : m_state.project.data().outdated)
+        titles.append(FindCalculation(calculation)->title);
+    const QString joined = titles.join(QString::fromUtf16(kTitleSeparator));
+    m_outdated->setText(titles.isEmpty() ? QString()
+                                         : QString::fromUtf16(kOutdatedNote).arg(joined));
+    m_outdated->setVisible(!titles.isEmpty());
+}
+
 void MainWindow::calculateWall()
 {
     const Calculation *wall = FindCalculation(kWallCalculation);
     const CalculationRun run = CurrentRun(m_state.project.data(), wall->name);
-    const CalcOutcome outcome = wall->run(run.texts);
+    const CalcOutcome outcome = wall->run({run.texts});
     if (!outcome.accepted()) {
         ShowRefusal(m_boxes, m_inputs, outcome.refusal);
         return;
@@ -248,11 +268,18 @@ void MainWindow::openCrackWidth()
     openCalculation(new CrackWindow(m_state, m_boxes, this));
 }
 
+void MainWindow::openDesign()
+{
+    openCalculation(new CalcWindow(DesignForm(), m_state, m_boxes, this));
+}
+
 void MainWindow::openCalculation(CalcWindow *window)
 {
-    const QString buttonName = ButtonOf(window->form().calculation);
-    connect(window, &CalcWindow::calculated, this,
-            [this, buttonName] { markCalculated(buttonName); });
+    // The design has no button: the 计算 menu marks it done.
+    if (const QString buttonName = ButtonOf(window->form().calculation); !buttonName.isEmpty()) {
+        connect(window, &CalcWindow::calculated, this,
+                [this, buttonName] { markCalculated(buttonName); });
+    }
     openOverOwner(window);
 }
 

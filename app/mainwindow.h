@@ -19,11 +19,12 @@ class MessageBoxes;
 class ProjectSession;
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 
 // Form1, the hub of the program: the wall inputs with the load diagram, the drawing of the
 // chosen edge condition, the clock and the six command buttons, under a menu bar with the
-// project's files. It owns the state of the run, hides itself while another window is open, and
-// closing it ends the program once the project's unsaved changes are settled.
+// project's files and every calculation. It owns the state of the run, hides itself while another
+// window is open, and closing it ends the program once the project's unsaved changes are settled.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
     void openBottomSlab();
     void openFlotation();
     void openCrackWidth();
+    // 配筋计算, from the 计算 menu: no place on the window is free for a seventh button.
+    void openDesign();
     void printReport();
     void showAbout();
     void openSelector();
@@ -62,6 +65,7 @@ private:
     void buildInputs(QGroupBox *frame);
     void buildCommands(QGroupBox *frame);
     void buildMenuBar();
+    void buildCalculationMenu(QMenuBar *bar);
     void setClock();
     void updateTitle();
     void showBoundaryType(BoundaryType type);
@@ -71,6 +75,7 @@ private:
     void open(ChildWindow *window);
     GoldButton *button(const QString &name) const;
     void markCalculated(const QString &buttonName);
+    void showOutdated();
     bool acceptsDrop(QDropEvent *event) const;
     void openDropped(QDropEvent *event);
 
@@ -83,4 +88,5 @@ private:
     QGroupBox *m_commands = nullptr;
     DrawingView *m_panel = nullptr;
     QLabel *m_clock = nullptr;
+    QLabel *m_outdated = nullptr;
 };

@@ -1,4 +1,6 @@
 #include "design/designcalc.h"
+#include "project/designrun.h"
+#include "project/projectdata.h"
 
 #include <QLocale>
 
@@ -72,6 +74,23 @@ void DesignWithTexts(benchmark::State &state)
     }
 }
 BENCHMARK(DesignWithTexts)->Unit(benchmark::kMicrosecond);
+
+// What the window's button runs: the moments of the project's wall and bottom-slab runs computed
+// again from their texts, then the design with its texts.
+void DesignOfProject(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+    ProjectData data = NewProjectData();
+    data.boundaryType = BoundaryType::C;
+    for (const QString &name : {QStringLiteral("wall"), QStringLiteral("bottom")})
+        data.calculated.append(CurrentRun(data, name));
+    const RunContext context{CurrentRun(data, QStringLiteral("design")).texts, data.calculated};
+    for (auto _ : state) {
+        CalcOutcome outcome = RunDesign(context);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(DesignOfProject)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "cli/designcommand.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reportusage.h"
@@ -14,7 +15,9 @@ namespace {
 QString Help()
 {
     QString help = u"Usage: marlowen-calc COMMAND [--FIELD TEXT | --FIELD=TEXT]... "
-                   "[--show report|display]\n       marlowen-calc --help | --version\n\n"
+                   "[--show report|display]\n"
+                   "       marlowen-calc design --input CASE.json [--show report|display|json]\n"
+                   "       marlowen-calc --help | --version\n\n"
                    "Runs one calculation of Marlowen on field texts typed as in its window and "
                    "prints the report section\n(UTF-8, markup tokens, CR LF line ends) or, with "
                    "--show display, the text of the result box.\nA refused input prints each "
@@ -22,9 +25,12 @@ QString Help()
                    "Numbers follow the locale (LC_ALL, LC_NUMERIC, LANG). Use --FIELD=TEXT for "
                    "texts that begin with '-' or are empty.\n"_s;
     for (const Calculation &command : Calculations()) {
-        help += u"\nmarlowen-calc "_s + command.name + u": "_s + command.summary + u"\n"_s;
+        // The design runs on the results of a case file, whose "design" object holds its fields.
+        const bool onCase = command.name == kDesignCalculation;
+        help += u"\nmarlowen-calc "_s + command.name + (onCase ? DesignCommandUsage() : QString()) +
+                u": "_s + command.summary + u"\n"_s;
         for (const FieldHelp &f : command.fields) {
-            QString line = u"  --"_s + f.name;
+            QString line = (onCase ? u"  "_s : u"  --"_s) + f.name;
             line = line.leftJustified(14) + f.meaning;
             if (!f.symbol.isEmpty())
                 line += u" "_s + f.symbol;
@@ -68,7 +74,7 @@ int RunCalculation(const Calculation &command, const Options &options)
             return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') + u")"_s);
     }
 
-    const CalcOutcome outcome = command.run(texts);
+    const CalcOutcome outcome = command.run({texts});
     if (!outcome.accepted()) {
         WriteRefusal(outcome.refusal);
         return kRefused;
@@ -99,6 +105,8 @@ int Run(QStringList args, char **argv)
     }
     if (name == u"report")
         return RunReportProgram(argv);
+    if (name == kDesignCalculation)
+        return RunDesignCommand(args);
     for (const Calculation &command : Calculations()) {
         if (command.name != name)
             continue;

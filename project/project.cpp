@@ -66,16 +66,35 @@ const CalculationRun *Project::calculated(QStringView calculation) const
 
 void Project::setCalculated(const CalculationRun &run)
 {
-    if (const CalculationRun *held = calculated(run.calculation); held && *held == run)
-        return;
-    m_data.calculated.removeIf(
-        [&](const CalculationRun &held) { return held.calculation == run.calculation; });
-    // Kept in the report's order, the order of the registry.
     const QStringList order = CalculationNames();
-    const auto before = std::ranges::find_if(m_data.calculated, [&](const CalculationRun &held) {
-        return order.indexOf(held.calculation) > order.indexOf(run.calculation);
-    });
-    m_data.calculated.insert(before, run);
+    const auto reportIndex = [&](const QString &name) { return order.indexOf(name); };
+    bool changes = m_data.outdated.removeAll(run.calculation) > 0;
+    QStringList outdated;
+    for (const Calculation &follower : Calculations()) {
+        if (follower.worksOn.contains(run.calculation) && calculated(follower.name)) {
+            m_data.calculated.removeIf(
+                [&](const CalculationRun &held) { return held.calculation == follower.name; });
+            m_data.outdated.append(follower.name);
+            outdated.append(follower.name);
+        }
+    }
+    std::ranges::sort(m_data.outdated, {}, reportIndex);
+
+    if (const CalculationRun *held = calculated(run.calculation); !held || *held != run) {
+        m_data.calculated.removeIf(
+            [&](const CalculationRun &held) { return held.calculation == run.calculation; });
+        // Kept in the report's order, the order of the registry.
+        const auto before =
+            std::ranges::find_if(m_data.calculated, [&](const CalculationRun &held) {
+                return reportIndex(held.calculation) > reportIndex(run.calculation);
+            });
+        m_data.calculated.insert(before, run);
+        changes = true;
+    }
+    if (!changes && outdated.isEmpty())
+        return;
+    for (const QString &name : outdated)
+        Q_EMIT this->outdated(name);
     touch();
 }
 

@@ -27,7 +27,9 @@ public:
 
     // The run of the calculation that the report holds; null when the report holds none.
     const CalculationRun *calculated(QStringView calculation) const;
-    // The report now holds this run of its calculation, in place of an earlier one.
+    // The report now holds this run of its calculation, in place of an earlier one. Every
+    // result that works on this calculation's (the design on the wall's) goes out of date, even
+    // when the texts are the same: the report no longer holds it.
     void setCalculated(const CalculationRun &run);
     // The report no longer holds the calculation.
     void dropCalculated(QStringView calculation);
@@ -47,6 +49,8 @@ public:
 Q_SIGNALS:
     // Any change of the project's data.
     void changed();
+    // The result of the calculation went out of date: the report leaves it out.
+    void outdated(const QString &calculation);
     void modifiedChanged(bool modified);
 
 private:

@@ -22,16 +22,6 @@ struct ProjectInfo
     friend bool operator==(const ProjectInfo &, const ProjectInfo &) = default;
 };
 
-// A calculation the report holds, with the field texts it ran on (the wall's include its
-// "type", the edge condition it was calculated for).
-struct CalculationRun
-{
-    QString calculation;
-    FieldTexts texts;
-
-    friend bool operator==(const CalculationRun &, const CalculationRun &) = default;
-};
-
 // Everything an engineer's project holds, as plain data: the input texts of every window exactly
 // as typed (invalid ones too), the edge condition chosen in the selector, the calculations the
 // report holds and the project's particulars.
@@ -41,6 +31,10 @@ struct ProjectData
     QHash<QString, FieldTexts> texts;
     BoundaryType boundaryType = BoundaryType::A;
     QList<CalculationRun> calculated; // in the report's order, each calculation once
+    // The calculations whose result went out of date when a calculation they work on ran
+    // again: the report leaves them out until they run again. In the report's order; none of
+    // them is in `calculated`.
+    QStringList outdated;
     ProjectInfo info;
 
     friend bool operator==(const ProjectData &, const ProjectData &) = default;

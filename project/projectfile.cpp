@@ -20,6 +20,7 @@ const QString kFormatKey = u"format"_s;
 const QString kVersionKey = u"version"_s;
 const QString kBoundaryKey = u"boundaryType"_s;
 const QString kCalculatedKey = u"calculated"_s;
+const QString kOutdatedKey = u"outdated"_s;
 const QString kReportInputsKey = u"reportInputs"_s;
 const QString kInfoKey = u"info"_s;
 
@@ -226,16 +227,19 @@ QString ReadInfo(const QJsonValue &entry, ProjectInfo &info)
     return {};
 }
 
-// The calculations named in "calculated" that this version knows.
-QString ReadCalculated(const QJsonValue &entry, QSet<QString> &names)
+// The names in a list of calculations ("calculated", "outdated"), those this version does not
+// know among them.
+QString ReadCalculationNames(const QJsonObject &root, const QString &key, QSet<QString> &names)
 {
+    if (!root.contains(key))
+        return {};
+    const QJsonValue entry = root.value(key);
     if (!entry.isArray())
-        return WrongType(kCalculatedKey, kList, entry);
+        return WrongType(key, kList, entry);
     const QJsonArray list = entry.toArray();
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (!list.at(i).isString())
-            return WrongType(u"%1[%2]"_s.arg(kCalculatedKey, QString::number(i)), kText,
-                             list.at(i));
+            return WrongType(u"%1[%2]"_s.arg(key, QString::number(i)), kText, list.at(i));
         names.insert(list.at(i).toString());
     }
     return {};
@@ -296,16 +300,19 @@ QString ReadProject(const QJsonObject &root, ProjectData &data)
             return fault;
     }
     QSet<QString> calculated;
-    if (root.contains(kCalculatedKey)) {
-        if (QString fault = ReadCalculated(root.value(kCalculatedKey), calculated);
-            !fault.isEmpty())
-            return fault;
-    }
+    if (QString fault = ReadCalculationNames(root, kCalculatedKey, calculated); !fault.isEmpty())
+        return fault;
+    QSet<QString> outdated;
+    if (QString fault = ReadCalculationNames(root, kOutdatedKey, outdated); !fault.isEmpty())
+        return fault;
 
     // A run is made of the window texts, or of the window defaults under the texts it kept;
     // the wall's of the type in the file.
     const ProjectData defaults = NewProjectData();
     for (const Calculation &calculation : Calculations()) {
+        // A result is either in the report or out of date.
+        if (outdated.contains(calculation.name) && !calculated.contains(calculation.name))
+            data.outdated.append(calculation.name);
         if (!calculated.contains(calculation.name))
             continue;
         const auto kept = reportInputs.constFind(calculation.name);
@@ -446,6 +453,8 @@ QJsonObject ProjectJson(const ProjectData &data)
         root.insert(calculation.name, fields);
     }
     root.insert(kCalculatedKey, calculated);
+    if (!data.outdated.isEmpty())
+        root.insert(kOutdatedKey, QJsonArray::fromStringList(data.outdated));
     if (!reportInputs.isEmpty())
         root.insert(kReportInputsKey, reportInputs);
 

@@ -12,13 +12,15 @@
 
 // The project file (.marlowen), JSON in UTF-8:
 //   {"format": "marlowen-project", "version": 1, "boundaryType": 1|2|3,
-//    "wall": {"type": "A", …}, "bottom": {…}, "crack": {…}, "flotation": {…},
-//    "calculated": ["wall", …], "reportInputs": {…}, "info": {…}}
+//    "wall": {"type": "A", …}, "bottom": {…}, "crack": {…}, "flotation": {…}, "design": {…},
+//    "calculated": ["wall", …], "outdated": ["design"], "reportInputs": {…}, "info": {…}}
 // with the field texts keyed by the field names of the registry. "wall" holds the "type" of the
 // wall calculation the report holds (of the boundary type when none), so that every project file
 // is also a case file. A calculated run whose texts are not the window texts (typed after
 // calculating) keeps them under "reportInputs", so that the reopened project prints the same
-// report. Missing keys take the defaults and unknown keys are ignored.
+// report. A result that went out of date is not "calculated" but "outdated" (written only when
+// there is one), so that the reopened project still says so. Missing keys take the defaults and
+// unknown keys are ignored.
 //
 // The case files of `marlowen-calc report` (no "format") are read by the same reader, strictly
 // (unknown keys and fields are faults, wall.type is required), into the same data: every

@@ -2,19 +2,17 @@
 
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
+#include "design/designinputs.h"
 #include "flotation/flotationcalc.h"
+#include "project/designrun.h"
 #include "wall/wallcalc.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-BoundaryType TypeFrom(const FieldTexts &texts)
+BoundaryType WallTypeOf(const FieldTexts &texts)
 {
     return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString())).value_or(BoundaryType::A);
 }
-
-} // namespace
 
 const QList<Calculation> &Calculations()
 {
@@ -33,25 +31,39 @@ const QList<Calculation> &Calculations()
                            {u"A"_s, u"B"_s, u"C"_s}});
              return help;
          }(),
-         [](const FieldTexts &texts) {
-             return CalculateWall(TypeFrom(texts), InputsFrom(WallFields(), texts));
+         [](const RunContext &run) {
+             return CalculateWall(WallTypeOf(run.texts), InputsFrom(WallFields(), run.texts));
          }},
-        {u"bottom"_s, u"底板计算"_s,
+        {kBottomCalculation.toString(), u"底板计算"_s,
          u"bottom slab fixed on four edges under a uniform load q; spans Lx (--La) and Ly (--Lb) "
          "with 0.5 <= Lx/Ly <= 1"_s,
          ReportSection::Bottom, HelpOf(BottomFields()),
-         [](const FieldTexts &texts) { return CalcBottomSlab(InputsFrom(BottomFields(), texts)); }},
+         [](const RunContext &run) {
+             return CalcBottomSlab(InputsFrom(BottomFields(), run.texts));
+         }},
         {u"crack"_s, u"裂缝验算"_s,
          u"crack width of a one-metre slab strip against 0.2 mm; --Com_Con C20..C65, --Com_rein "
          "HPB235|HRB335|HRB400, --D_steel a diameter or a pair such as 6/8"_s,
          ReportSection::Crack, HelpOf(CrackFields()),
-         [](const FieldTexts &texts) { return CalcCrackWidth(InputsFrom(CrackFields(), texts)); }},
+         [](const RunContext &run) {
+             return CalcCrackWidth(InputsFrom(CrackFields(), run.texts));
+         }},
         {u"flotation"_s, u"抗浮验算"_s,
          u"safety of the tank against buoyancy: Kf = (G1+...+G5) / (10 A H) against 1.05"_s,
          ReportSection::Flotation, HelpOf(FlotationFields()),
-         [](const FieldTexts &texts) {
-             return CalcFlotation(InputsFrom(FlotationFields(), texts));
+         [](const RunContext &run) {
+             return CalcFlotation(InputsFrom(FlotationFields(), run.texts));
          }},
+        {kDesignCalculation.toString(),
+         u"配筋计算"_s,
+         u"the lightest bars of a one-metre strip for every moment of the wall and bottom-slab "
+         "calculations of a case file (as for report, with a \"design\" object of these field "
+         "texts) or a project file, for strength, the least ratio and the crack width; --show "
+         "json prints the numbers at full precision"_s,
+         ReportSection::Design,
+         HelpOf(DesignFields()),
+         RunDesign,
+         {kWallCalculation.toString(), kBottomCalculation.toString()}},
     };
     return subcommands;
 }

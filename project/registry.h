@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/boundarytype.h"
 #include "kernel/inputfield.h"
 #include "kernel/message.h"
 #include "project/reportsection.h"
@@ -31,15 +32,41 @@ inline constexpr qsizetype kMaxFieldTextLength = 32767;
 // window's text; the selector chooses it.
 inline constexpr QStringView kWallCalculation = u"wall";
 inline constexpr QStringView kWallTypeField = u"type";
+inline constexpr QStringView kBottomCalculation = u"bottom";
+inline constexpr QStringView kDesignCalculation = u"design";
+
+// The edge condition of a wall run: its "type" letter; A when it has none.
+BoundaryType WallTypeOf(const FieldTexts &texts);
+
+// A calculation the report holds, with the field texts it ran on (the wall's include its
+// "type", the edge condition it was calculated for).
+struct CalculationRun
+{
+    QString calculation;
+    FieldTexts texts;
+
+    friend bool operator==(const CalculationRun &, const CalculationRun &) = default;
+};
+
+// What a calculation runs on: its field texts and the runs the report holds, whose results a
+// follow-on calculation (the reinforcement design) works on; the others read the texts only.
+struct RunContext
+{
+    FieldTexts texts;
+    QList<CalculationRun> calculated = {};
+};
 
 struct Calculation
 {
     QString name;
-    QString title; // as the main window's button names it
+    QString title; // as the main window's button or menu names it
     QString summary;
     ReportSection section; // where the report of this calculation goes
     QList<FieldHelp> fields;
-    std::function<CalcOutcome(const FieldTexts &)> run;
+    std::function<CalcOutcome(const RunContext &)> run;
+    // The calculations whose results it works on: a later run of one of them puts its result
+    // out of date.
+    QStringList worksOn = {};
 };
 
 template <class Inputs> QList<FieldHelp> HelpOf(InputFields<Inputs> fields)

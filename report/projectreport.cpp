@@ -17,7 +17,7 @@ ProjectReport RunCalculated(const ProjectData &data)
         const Calculation *calculation = FindCalculation(run.calculation);
         if (!calculation)
             continue;
-        const CalcOutcome outcome = calculation->run(run.texts);
+        const CalcOutcome outcome = calculation->run({run.texts, data.calculated});
         if (outcome.accepted())
             report.store.store(calculation->section, outcome);
         else

@@ -26,7 +26,8 @@ struct ProjectReport
     QList<RefusedRun> refused; // in the report's order
 };
 
-// Runs every calculated run of the project, without boxes.
+// Runs every calculated run of the project, without boxes; the design on the project's runs of
+// the wall and the bottom slab, and left out with their boxes when one of them is refused.
 ProjectReport RunCalculated(const ProjectData &data);
 
 // The one box that tells which calculations of an opened project were left out of its report,

@@ -35,6 +35,11 @@ void ReportStore::store(ReportSection section, const CalcOutcome &outcome)
     store(section, outcome.report, outcome.drawings, outcome.tables);
 }
 
+void ReportStore::clear(ReportSection section)
+{
+    m_sections[size_t(section)] = {};
+}
+
 const QString &ReportStore::section(ReportSection section) const
 {
     return m_sections[size_t(section)].text;

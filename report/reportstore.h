@@ -15,7 +15,7 @@ inline constexpr ReportSection kReportOrder[] = {ReportSection::Wall, ReportSect
                                                  ReportSection::Design};
 
 // The report sections of the run. A calculation that passed its checks replaces its whole
-// section; nothing clears a section.
+// section; only a result gone out of date is taken out again.
 class ReportStore
 {
 public:
@@ -26,6 +26,9 @@ public:
                const QList<DrawingAnchor> &drawings = {}, const QList<TableAnchor> &tables = {});
     // The report section of an accepted outcome with its drawings and tables.
     void store(ReportSection section, const CalcOutcome &outcome);
+    // The report leaves the section out (its result went out of date) until it is stored
+    // again; LastCalc and WallDone stay as they are.
+    void clear(ReportSection section);
 
     const QString &section(ReportSection section) const;
     // The drawings and the tables of the section, at lines of the section.

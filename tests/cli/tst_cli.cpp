@@ -1,5 +1,13 @@
+#include "design/designjson.h"
+#include "project/designrun.h"
+#include "project/projectfile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,14 +40,45 @@ Run RunCalc(const QStringList &args)
     return run;
 }
 
+const QStringList kMaterialKeys = {u"fc"_s,        u"ft"_s,  u"ftk"_s,       u"fy"_s,
+                                   u"Es"_s,        u"nu"_s,  u"alpha1"_s,    u"beta1"_s,
+                                   u"epsilonCu"_s, u"xiB"_s, u"alphaSMax"_s, u"rhoMin"_s};
+const QStringList kRowKeys = {u"element"_s, u"case"_s,    u"name"_s,  u"Mk"_s,   u"face"_s,
+                              u"h"_s,       u"c"_s,       u"M"_s,     u"h0"_s,   u"alphaS"_s,
+                              u"xi"_s,      u"AsReq"_s,   u"AsMin"_s, u"d"_s,    u"s"_s,
+                              u"As"_s,      u"sigmaSk"_s, u"psi"_s,   u"wMax"_s, u"status"_s};
+// The numbers of the chosen bars, none with status "section".
+const QStringList kBarKeys = {u"h0"_s, u"alphaS"_s, u"xi"_s,      u"AsReq"_s, u"d"_s,
+                              u"s"_s,  u"As"_s,     u"sigmaSk"_s, u"psi"_s,   u"wMax"_s};
+
+QStringList Sorted(QStringList keys)
+{
+    keys.sort();
+    return keys;
+}
+
 } // namespace
 
 class TestCli : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &content)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return {};
+        return file.fileName();
+    }
+
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(u"zh_CN"_s)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        QVERIFY(m_dir.isValid());
+    }
 
     void runs_data()
     {
@@ -160,7 +199,10 @@ private Q_SLOTS:
                            u"\nmarlowen-calc flotation: "_s,
                            u"  --Areas     底板面积 A (m2), default 100\n"_s,
                            u"  --GB2       顶板重 G2 (KN), default 2000\n"_s,
-                           u"  --Com_rein  钢筋强度等级, default HRB335\n"_s}
+                           u"  --Com_rein  钢筋强度等级, default HRB335\n"_s,
+                           u"\nmarlowen-calc design --input CASE.json [--show report|display|json]: "_s,
+                           u"\n  tw          壁板厚度 hw (mm), default 400\n"_s,
+                           u"\n  gamma       荷载分项系数 γ, default 1.27\n"_s}
             << QString() << QString();
     }
 
@@ -180,6 +222,134 @@ private Q_SLOTS:
         for (const QString &part : outParts)
             QVERIFY2(run.out.contains(part), qPrintable(part));
         QVERIFY2(run.out.endsWith(outEnd), qPrintable(run.out.right(80)));
+    }
+
+    void design_data()
+    {
+        QTest::addColumn<QByteArray>("json"); // the case file
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out"); // a part of standard output
+        QTest::addColumn<QString>("err"); // the whole of standard error, or its start
+
+        const QByteArray wallC = R"({"wall": {"type": "C"}, "design": {}})";
+        QTest::newRow("report") << wallC << QStringList() << 0
+                                << u"☆配筋计算结果☆\r\n混凝土C30：fc=14.3N/mmU2；"_s << QString();
+        QTest::newRow("display") << wallC << QStringList{u"--show=display"_s} << 0
+                                 << u"壁板土压力 M0y2"_s << QString();
+        QTest::newRow("the design's texts from the case")
+            << QByteArray(R"({"bottom": {}, "design": {"Com_Con": "C35", "tb": "600"}})")
+            << QStringList{u"--show"_s, u"report"_s} << 0 << u"混凝土C35：fc=16.7N/mmU2；"_s
+            << QString();
+        QTest::newRow("nothing to design")
+            << QByteArray(R"({"crack": {}, "design": {}})") << QStringList() << 2 << QString()
+            << u"配筋计算: 请先进行壁板或底板计算！\n"_s;
+        QTest::newRow("nothing to design, json")
+            << QByteArray(R"({"flotation": {}})") << QStringList{u"--show=json"_s} << 2 << QString()
+            << u"配筋计算: 请先进行壁板或底板计算！\n"_s;
+        QTest::newRow("a wall its own calculation refuses")
+            << QByteArray(R"({"wall": {"type": "C", "Lx": "9.8", "Ly": "6.6"}, "bottom": {}})")
+            << QStringList() << 2 << QString()
+            << u"超出范围: 您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！\n"_s;
+        QTest::newRow("a bottom slab its own calculation refuses")
+            << QByteArray(R"({"bottom": {"La": "x"}})") << QStringList{u"--show=json"_s} << 2
+            << QString() << u"输入错误: Lx的值应为数字,请检查输入是否有误！\n"_s;
+        QTest::newRow("a design field refused")
+            << QByteArray(R"({"bottom": {}, "design": {"gamma": "0"}})") << QStringList() << 2
+            << QString() << u"输入错误: 荷载分项系数应大于零,请检查输入是否有误！\n"_s;
+        QTest::newRow("a design field unknown")
+            << QByteArray(R"({"bottom": {}, "design": {"hw": "400"}})") << QStringList() << 2
+            << QString() << u"marlowen-calc: "_s;
+        QTest::newRow("without its input")
+            << QByteArray() << QStringList() << 2 << QString()
+            << u"marlowen-calc: design needs --input CASE.json (or PROJECT.marlowen)\n"
+               "Try 'marlowen-calc --help'.\n"_s;
+        QTest::newRow("an unknown way to show")
+            << wallC << QStringList{u"--show"_s, u"pdf"_s} << 2 << QString()
+            << u"marlowen-calc: design: --show takes report, display or json\n"_s;
+        QTest::newRow("an unknown argument")
+            << wallC << QStringList{u"--tw"_s, u"400"_s} << 2 << QString()
+            << u"marlowen-calc: design: unknown argument '--tw'\n"_s;
+    }
+
+    // marlowen-calc design --input CASE.json [--show report|display|json]
+    void design()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        if (!json.isEmpty())
+            args.prepend(u"--input="_s + write(u"case.json"_s, json));
+        const Run run = RunCalc(QStringList{u"design"_s} + args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+        if (exitCode != 0 || !err.isEmpty()) {
+            QCOMPARE(run.out, QString());
+            if (!err.startsWith(u"marlowen-calc: "_s))
+                QCOMPARE(run.err, err);
+            return;
+        }
+        QVERIFY2(run.out.contains(out), qPrintable(run.out.left(200)));
+    }
+
+    void designJson_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("sectionRows"); // rows of status "section"
+        QTest::newRow("type C wall and bottom slab")
+            << QByteArray(R"({"wall": {"type": "C"}, "bottom": {}, "design": {}})") << 18 << 0;
+        QTest::newRow("a wall too thin for its moments")
+            << QByteArray(R"({"wall": {"type": "C"}, "bottom": {}, "design": {"tw": "60"}})") << 18
+            << 14;
+    }
+
+    // --show json: one object with the numbers at full precision, as the design computes them.
+    void designJson()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, rows);
+        QFETCH(int, sectionRows);
+        const QString input = write(u"case.json"_s, json);
+        const Run run = RunCalc({u"design"_s, u"--input"_s, input, u"--show"_s, u"json"_s});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.out.count(u'\n'), 1);
+        QJsonParseError error;
+        const QJsonDocument printed = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QVERIFY(printed.isObject());
+
+        const ProjectData data = std::get<ProjectData>(ReadProjectFile(input));
+        const Computed<DesignResult> design =
+            ComputeProjectDesign({data.calculated.last().texts, data.calculated});
+        QVERIFY(design);
+        QCOMPARE(printed.object(), DesignResultJson(*design));
+
+        const QJsonObject root = printed.object();
+        QCOMPARE(Sorted(root.keys()), Sorted({u"materials"_s, u"rows"_s}));
+        QCOMPARE(Sorted(root[u"materials"_s].toObject().keys()), Sorted(kMaterialKeys));
+        QCOMPARE(root[u"materials"_s][u"fc"_s].toDouble(), 14.3);
+        const QJsonArray list = root[u"rows"_s].toArray();
+        QCOMPARE(list.size(), rows);
+        int sections = 0;
+        for (const QJsonValue value : list) {
+            const QJsonObject row = value.toObject();
+            QCOMPARE(Sorted(row.keys()), Sorted(kRowKeys));
+            const bool section = row[u"status"_s] == u"section"_s;
+            sections += section;
+            for (const QString &key : kBarKeys)
+                QCOMPARE(row[key].isNull(), section);
+        }
+        QCOMPARE(sections, sectionRows);
+        QCOMPARE(list.first()[u"element"_s].toString(), u"wall"_s);
+        QCOMPARE(list.first()[u"case"_s].toString(), u"earth"_s);
+        QCOMPARE(list.first()[u"name"_s].toString(), u"Mx"_s);
+        QCOMPARE(list.last()[u"element"_s].toString(), u"bottom"_s);
+        QCOMPARE(list.last()[u"case"_s].toString(), u"slab"_s);
+        QCOMPARE(list.last()[u"name"_s].toString(), u"M0y"_s);
+        QCOMPARE(list.last()[u"face"_s].toString(), u"bottom"_s);
     }
 
     void wallTypeALine27()

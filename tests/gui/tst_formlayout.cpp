@@ -36,6 +36,8 @@ struct Windows
             return std::make_unique<CrackWindow>(state, boxes, nullptr);
         if (name == u"Form5")
             return std::make_unique<CalcWindow>(FlotationForm(), state, boxes, nullptr);
+        if (name == u"Form6")
+            return std::make_unique<CalcWindow>(DesignForm(), state, boxes, nullptr);
         return std::make_unique<SplashWindow>(boxes);
     }
 };
@@ -66,8 +68,8 @@ QString TextOf(const QWidget *widget)
     return {};
 }
 
-const QStringList kWindowNames = {u"Form1"_s, u"Form2"_s, u"Form3"_s,
-                                  u"Form4"_s, u"Form5"_s, u"frmSplash"_s};
+const QStringList kWindowNames = {u"Form1"_s, u"Form2"_s, u"Form3"_s,    u"Form4"_s,
+                                  u"Form5"_s, u"Form6"_s, u"frmSplash"_s};
 
 } // namespace
 
@@ -151,6 +153,18 @@ private Q_SLOTS:
         row(u"Form5", u"Gb5", {1680, 2760, 1335, 375}, u"500"_s);
         row(u"Form5", u"H", {1680, 3240, 1335, 375}, u"5"_s);
         row(u"Form5", u"GoldButton1", {360, 3840, 2655, 615}, u"计算结果"_s);
+        row(u"Form6", u"Form6", {-1, -1, -1, -1}, u"配筋计算"_s);
+        row(u"Form6", u"Frame1", {120, 120, 3855, 4575}, u"壁板及底板配筋计算"_s);
+        row(u"Form6", u"Com_Con", {2400, 360, 1215, 300}, u"C30"_s);
+        row(u"Form6", u"Com_rein", {2400, 780, 1215, 300}, u"HRB335"_s);
+        row(u"Form6", u"tw", {2400, 1200, 1215, 300}, u"400"_s);
+        row(u"Form6", u"cw", {2400, 1620, 1215, 300}, u"30"_s);
+        row(u"Form6", u"tb", {2400, 2040, 1215, 300}, u"550"_s);
+        row(u"Form6", u"cb", {2400, 2460, 1215, 300}, u"40"_s);
+        row(u"Form6", u"gamma", {2400, 2880, 1215, 300}, u"1.27"_s);
+        row(u"Form6", u"wlim", {2400, 3300, 1215, 300}, u"0.20"_s);
+        row(u"Form6", u"GoldButton1", {240, 3840, 3375, 495}, u"计算"_s);
+        row(u"Form1", u"Label14", {120, 120, 3375, 300}, {});
         row(u"frmSplash", u"frmSplash", {0, 0, 5475, 3195}, u"Marlowen"_s);
         row(u"frmSplash", u"BackgroundPicture", {15, 15, 5445, 3165}, {});
         row(u"frmSplash", u"lblProductName", {0, 1080, 5445, 555}, u"Marlowen"_s);
@@ -181,7 +195,7 @@ private Q_SLOTS:
     void fixedDialogs_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : kWindowNames.mid(0, 5))
+        for (const QString &name : kWindowNames.mid(0, 6))
             QTest::newRow(qPrintable(name)) << name;
     }
 

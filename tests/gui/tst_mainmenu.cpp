@@ -55,10 +55,13 @@ private Q_SLOTS:
         RecordingBoxes boxes;
         RecordingFileDialogs files;
         const MainWindow main(boxes, files);
-        QCOMPARE(Texts(main.menuBar()->actions()), (QStringList{u"文件"_s, u"帮助"_s}));
+        QCOMPARE(Texts(main.menuBar()->actions()), (QStringList{u"文件"_s, u"计算"_s, u"帮助"_s}));
         QCOMPARE(Texts(Menu(main, u"menuFile"_s)->actions()),
                  (QStringList{u"新建"_s, u"打开…"_s, u"保存"_s, u"另存为…"_s, u"-"_s,
                               u"最近打开的文件"_s, u"-"_s, u"工程信息…"_s, u"-"_s, u"退出"_s}));
+        QCOMPARE(Texts(Menu(main, u"menuCalculation"_s)->actions()),
+                 (QStringList{u"计算壁板"_s, u"计算底板"_s, u"抗浮验算"_s, u"裂缝验算"_s,
+                              u"配筋计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
         QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
     }
 
@@ -73,6 +76,13 @@ private Q_SLOTS:
         QTest::newRow("project info") << u"actionProjectInfo"_s << QKeySequence();
         QTest::newRow("exit") << u"actionExit"_s << QKeySequence(u"Ctrl+Q"_s);
         QTest::newRow("about") << u"actionAbout"_s << QKeySequence();
+        QTest::newRow("wall") << u"actionWall"_s << QKeySequence(u"F5"_s);
+        QTest::newRow("bottom slab") << u"actionBottomSlab"_s << QKeySequence(u"F6"_s);
+        QTest::newRow("flotation") << u"actionFlotation"_s << QKeySequence(u"F7"_s);
+        QTest::newRow("crack width") << u"actionCrackWidth"_s << QKeySequence(u"F8"_s);
+        QTest::newRow("design") << u"actionDesign"_s << QKeySequence(u"F9"_s);
+        QTest::newRow("selector") << u"actionSelector"_s << QKeySequence(u"F4"_s);
+        QTest::newRow("print") << u"actionPrint"_s << QKeySequence(u"Ctrl+P"_s);
     }
 
     void shortcuts()
@@ -98,6 +108,75 @@ private Q_SLOTS:
         QTest::keyClick(&main, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(files.requests.size(), 1);
         QVERIFY(QFileInfo::exists(folder.filePath(u"tank.marlowen"_s)));
+    }
+
+    // No two commands share a key.
+    void shortcutsDistinct()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        const MainWindow main(boxes, files);
+        QList<QKeySequence> keys;
+        for (const QAction *action : main.findChildren<QAction *>()) {
+            if (!action->shortcut().isEmpty()) {
+                QVERIFY2(!keys.contains(action->shortcut()), qPrintable(action->text()));
+                keys << action->shortcut();
+            }
+        }
+        QVERIFY(keys.size() >= 12);
+    }
+
+    void calculationCommands_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("window"); // the window it opens, or none
+        QTest::addColumn<QString>("box");    // the title of the box it shows, or none
+        QTest::newRow("计算壁板") << u"actionWall"_s << QString() << u"计算结果"_s;
+        QTest::newRow("计算底板") << u"actionBottomSlab"_s << u"Form3"_s << QString();
+        QTest::newRow("抗浮验算") << u"actionFlotation"_s << u"Form5"_s << QString();
+        QTest::newRow("裂缝验算") << u"actionCrackWidth"_s << u"Form4"_s << QString();
+        QTest::newRow("配筋计算") << u"actionDesign"_s << u"Form6"_s << QString();
+        QTest::newRow("板的边界条件") << u"actionSelector"_s << u"Form2"_s << QString();
+        QTest::newRow("打印计算书") << u"actionPrint"_s << QString() << u"错误"_s;
+    }
+
+    // Each command of the 计算 menu does what its button does, chosen or by its key; an entry
+    // is checked once its calculation's result is in the report, and choosing it changes no
+    // check by itself.
+    void calculationCommands()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        for (const bool byKey : {false, true}) {
+            RecordingBoxes boxes;
+            RecordingFileDialogs files;
+            MainWindow main(boxes, files);
+            main.show();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            QAction *command = Action(main, action);
+            if (byKey)
+                QTest::keySequence(&main, command->shortcut());
+            else
+                command->trigger();
+
+            const QList<ChildWindow *> children =
+                main.findChildren<ChildWindow *>(Qt::FindDirectChildrenOnly);
+            QCOMPARE(children.size(), window.isEmpty() ? 0 : 1);
+            ChildWindow *opened = children.value(0);
+            if (opened)
+                QCOMPARE(opened->objectName(), window);
+            QCOMPARE(main.isHidden(), !window.isEmpty());
+            QCOMPARE(boxes.shown.isEmpty(), box.isEmpty());
+            if (!box.isEmpty())
+                QCOMPARE(boxes.shown.last().title, box);
+            const bool wall = action == u"actionWall";
+            QCOMPARE(main.state().report.lastCalc(), wall ? 1 : 0);
+            for (const QAction *entry : Menu(main, u"menuCalculation"_s)->actions())
+                QCOMPARE(entry->isChecked(), wall && entry == command);
+            if (opened)
+                opened->close();
+        }
     }
 
     // The window grows by the menu bar; below it everything stands where it stood.

@@ -188,7 +188,7 @@ private Q_SLOTS:
         const QString file = desk.path(u"refused.marlowen"_s);
         QCOMPARE(WriteProjectFile(file, data), std::nullopt);
         const QList<Message> refusal =
-            FindCalculation(u"wall")->run(data.calculated.first().texts).refusal;
+            FindCalculation(u"wall")->run({data.calculated.first().texts}).refusal;
         QVERIFY(!refusal.isEmpty());
 
         QVERIFY(desk.main.session().openFile(file));

@@ -132,23 +132,70 @@ private Q_SLOTS:
     {
         Project project;
         QSignalSpy changed(&project, &Project::changed);
-        for (const QString &name : {u"flotation"_s, u"wall"_s, u"crack"_s, u"bottom"_s})
+        for (const QString &name :
+             {u"flotation"_s, u"wall"_s, u"bottom"_s, u"design"_s, u"crack"_s})
             project.setCalculated(RunOf(name));
         QCOMPARE(Order(project), CalculationNames());
 
         project.setCalculated(RunOf(u"crack"_s, u"7"_s));
         QCOMPARE(Order(project), CalculationNames());
         QCOMPARE(project.calculated(u"crack")->texts.value(u"Lx"_s), u"7"_s);
-        QCOMPARE(changed.size(), 5);
+        QCOMPARE(changed.size(), 6);
 
         project.setCalculated(RunOf(u"crack"_s, u"7"_s));
-        QCOMPARE(changed.size(), 5);
+        QCOMPARE(changed.size(), 6);
 
         project.dropCalculated(u"bottom");
         project.dropCalculated(u"bottom");
-        QCOMPARE(Order(project), (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s}));
+        QCOMPARE(Order(project), (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s, u"design"_s}));
         QCOMPARE(project.calculated(u"bottom"), nullptr);
-        QCOMPARE(changed.size(), 6);
+        QCOMPARE(changed.size(), 7);
+        QVERIFY(project.data().outdated.isEmpty());
+    }
+
+    void laterRunOutdatesDesign_data()
+    {
+        QTest::addColumn<QString>("calculation");
+        QTest::addColumn<QString>("lx");
+        QTest::addColumn<bool>("outdates");
+        QTest::newRow("wall") << u"wall"_s << u"7"_s << true;
+        QTest::newRow("wall on the same texts") << u"wall"_s << u"6.6"_s << true;
+        QTest::newRow("bottom slab") << u"bottom"_s << u"9"_s << true;
+        QTest::newRow("crack width") << u"crack"_s << u"7"_s << false;
+        QTest::newRow("flotation") << u"flotation"_s << u"6.6"_s << false;
+    }
+
+    // A later run of a calculation the design works on puts the design out of date: the report
+    // no longer holds it until it runs again.
+    void laterRunOutdatesDesign()
+    {
+        QFETCH(QString, calculation);
+        QFETCH(QString, lx);
+        QFETCH(bool, outdates);
+        Project project;
+        for (const QString &name : {u"wall"_s, u"bottom"_s, u"crack"_s, u"flotation"_s})
+            project.setCalculated(RunOf(name));
+        project.setCalculated(RunOf(u"design"_s));
+        project.markSaved();
+        QSignalSpy changed(&project, &Project::changed);
+        QSignalSpy outdated(&project, &Project::outdated);
+
+        project.setCalculated(RunOf(calculation, lx));
+        QCOMPARE(project.calculated(u"design") == nullptr, outdates);
+        QCOMPARE(project.data().outdated, outdates ? QStringList{u"design"_s} : QStringList());
+        QCOMPARE(outdated.size(), outdates ? 1 : 0);
+        if (outdates) {
+            QCOMPARE(outdated.first().first().toString(), u"design"_s);
+            QCOMPARE(changed.size(), 1);
+            QVERIFY(project.isModified());
+        }
+
+        // Still out of date after another run; back in the report once it runs again.
+        project.setCalculated(RunOf(calculation, lx));
+        QCOMPARE(outdated.size(), outdates ? 1 : 0);
+        project.setCalculated(RunOf(u"design"_s, u"8"_s));
+        QVERIFY(project.data().outdated.isEmpty());
+        QCOMPARE(Order(project), CalculationNames());
     }
 
     // A run made now is the calculation's texts; the wall's carries the selector's type.

@@ -128,6 +128,7 @@ private Q_SLOTS:
         }
         QCOMPARE(root.value(u"calculated"_s).toArray(), QJsonArray());
         QVERIFY(!root.contains(u"reportInputs"_s));
+        QVERIFY(!root.contains(u"outdated"_s));
         QCOMPARE(root.value(u"info"_s).toObject().keys(),
                  (QStringList{u"checker"_s, u"designer"_s, u"projectName"_s, u"reviewer"_s}));
     }
@@ -167,6 +168,19 @@ private Q_SLOTS:
         QCOMPARE(Parsed(bytes), data);
     }
 
+    // A result out of date is not in the report, and the reopened project still says so.
+    void writesOutdated()
+    {
+        ProjectData data = NewProjectData();
+        data.calculated = {CurrentRun(data, u"bottom"_s)};
+        data.outdated = {u"design"_s};
+        const QByteArray bytes = SerializeProject(data);
+        const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(root.value(u"calculated"_s).toArray(), QJsonArray{u"bottom"_s});
+        QCOMPARE(root.value(u"outdated"_s).toArray(), QJsonArray{u"design"_s});
+        QCOMPARE(Parsed(bytes), data);
+    }
+
     void reads_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -178,8 +192,8 @@ private Q_SLOTS:
             << "\xEF\xBB\xBF"_ba + ProjectWith({}) << NewProjectData();
         QTest::newRow("unknown keys are ignored")
             << ProjectWith(R"("roof": {"h": 1}, "wall": {"Lz": 2, "Lx": "7"},
-                 "calculated": ["design", "wall"], "info": {"phone": 1, "checker": "李"},
-                 "reportInputs": {"design": 5})")
+                 "calculated": ["roof", "wall"], "info": {"phone": 1, "checker": "李"},
+                 "reportInputs": {"roof": 5}, "outdated": ["roof"])")
             << NewWith([](ProjectData &data) {
                    data.texts[u"wall"_s][u"Lx"_s] = u"7"_s;
                    data.calculated.append(CurrentRun(data, u"wall"_s));
@@ -240,6 +254,34 @@ private Q_SLOTS:
                    data.calculated.append(run);
                    data.texts[u"wall"_s][u"Lx"_s] = u"1"_s;
                });
+        QTest::newRow("a result out of date")
+            << ProjectWith(R"("calculated": ["wall"], "outdated": ["design", "design"])")
+            << NewWith([](ProjectData &data) {
+                   data.calculated.append(CurrentRun(data, u"wall"_s));
+                   data.outdated = {u"design"_s};
+               });
+        QTest::newRow("a result in the report is not out of date")
+            << ProjectWith(R"("calculated": ["wall", "design"], "outdated": ["design"])")
+            << NewWith([](ProjectData &data) {
+                   for (const QString &name : {u"wall"_s, u"design"_s})
+                       data.calculated.append(CurrentRun(data, name));
+               });
+        QTest::newRow("the design's texts")
+            << ProjectWith(R"("design": {"Com_Con": "C35", "tw": "450"}, "calculated": ["design"],
+                 "reportInputs": {"design": {"wlim": "0.3"}})")
+            << NewWith([](ProjectData &data) {
+                   CalculationRun run = CurrentRun(data, u"design"_s);
+                   run.texts[u"wlim"_s] = u"0.3"_s;
+                   data.calculated.append(run);
+                   data.texts[u"design"_s][u"Com_Con"_s] = u"C35"_s;
+                   data.texts[u"design"_s][u"tw"_s] = u"450"_s;
+               });
+        QTest::newRow("a case file with a design")
+            << QByteArray(R"({"design": {"gamma": "1.35"}, "bottom": {}})")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"design"_s][u"gamma"_s] = u"1.35"_s;
+                   data.calculated = {CurrentRun(data, u"bottom"_s), CurrentRun(data, u"design"_s)};
+               });
         QTest::newRow("the longest text a text box holds")
             << ProjectWith(QByteArray(R"("info": {"projectName": ")") + QByteArray(32767, 'x') +
                            "\"}")
@@ -298,6 +340,10 @@ private Q_SLOTS:
             << ProjectWith(R"("wall": {"type": "D"})") << u"“wall.type”应为A、B、C之一"_s;
         QTest::newRow("calculated as text")
             << ProjectWith(R"("calculated": "wall")") << u"“calculated”应为列表，而不是文本"_s;
+        QTest::newRow("outdated as an object") << ProjectWith(R"("outdated": {"design": true})")
+                                               << u"“outdated”应为列表，而不是对象"_s;
+        QTest::newRow("an outdated entry as a number")
+            << ProjectWith(R"("outdated": [5])") << u"“outdated[0]”应为文本，而不是数字"_s;
         QTest::newRow("a calculated entry as a list")
             << ProjectWith(R"("calculated": ["wall", []])")
             << u"“calculated[1]”应为文本，而不是列表"_s;
@@ -347,7 +393,8 @@ private Q_SLOTS:
             << u"“crack.M”的文本有32768个字符，超过了文本框最多可容纳的32767个字符"_s;
         QTest::newRow("a case file with an unknown key")
             << QByteArray(R"({"roof": {}})")
-            << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, boundaryType）"_s;
+            << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
+               "boundaryType）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")
             << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q）"_s;

@@ -1,4 +1,6 @@
+#include "project/projectfile.h"
 #include "project/registry.h"
+#include "report/projectreport.h"
 #include "report/reportmarkup.h"
 #include "report/reportstore.h"
 #include "resources/drawings.h"
@@ -67,9 +69,17 @@ QString ReportOf(const QJsonObject &calculations)
         const QJsonObject fields = it.value().toObject();
         for (auto f = fields.begin(); f != fields.end(); ++f)
             texts.insert(f.key(), f.value().toString());
-        store.store(command.section, command.run(texts).report);
+        store.store(command.section, command.run({texts}).report);
     }
     return store.joined();
+}
+
+QJsonObject ExampleProject()
+{
+    QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
+    if (!example.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(example.readAll()).object();
 }
 
 QString ParagraphText(const StyledText &styled, qsizetype index)
@@ -130,14 +140,20 @@ private Q_SLOTS:
         QTest::newRow("without a wall")
             << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject();
 
-        QFile example(QFINDTESTDATA("../../examples/water-tank.marlowen"));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        const QByteArray project = example.readAll();
+        // The example's sections of text; its design's table is read in writesTheDesignTable.
+        QJsonObject example = ExampleProject();
+        QVERIFY(example[u"calculated"_s].toArray().contains(u"design"_s));
+        QJsonArray calculated;
+        for (const QJsonValue name : example[u"calculated"_s].toArray()) {
+            if (name != u"design"_s)
+                calculated.append(name);
+        }
+        example[u"calculated"_s] = calculated;
         QJsonObject runs;
-        for (const QJsonValue name : QJsonDocument::fromJson(project)[u"calculated"_s].toArray())
-            runs.insert(name.toString(), QJsonDocument::fromJson(project)[name.toString()]);
+        for (const QJsonValue name : calculated)
+            runs.insert(name.toString(), example[name.toString()]);
         QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
-        QTest::newRow("the example project") << project << 112 << runs;
+        QTest::newRow("the example project") << QJsonDocument(example).toJson() << 112 << runs;
         QTest::newRow("a project with texts typed after calculating")
             << QByteArray(R"({"format": "marlowen-project", "version": 1, "boundaryType": 2,
                  "wall": {"type": "B", "Lx": "9.9"}, "bottom": {"La": "x"},
@@ -203,6 +219,67 @@ private Q_SLOTS:
         QCOMPARE(targets.size(), 2 + (wall ? 2 : 0));
     }
 
+    void writesTheDesignTable_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("rows"); // of the design's table; 0: no table
+        QTest::newRow("a case with a design")
+            << QByteArray(R"({"design": {"tw": "450"}, "wall": {"type": "C"}, "bottom": {}})")
+            << 18;
+        QTest::newRow("a case without one")
+            << QByteArray(R"({"wall": {"type": "C"}, "bottom": {}})") << 0;
+        QTest::newRow("a project with the design calculated")
+            << QByteArray(R"({"format": "marlowen-project", "boundaryType": 3,
+                 "design": {"cb": "50"}, "calculated": ["bottom", "design"]})")
+            << 4;
+        QTest::newRow("a project whose design is out of date")
+            << QByteArray(R"({"format": "marlowen-project", "calculated": ["wall"],
+                 "outdated": ["design"]})")
+            << 0;
+        QTest::newRow("the example project") << QJsonDocument(ExampleProject()).toJson() << 18;
+    }
+
+    // The design's section comes last, with its rows as a real table of the document: a
+    // header row repeated on each page, then one row per moment, the cells as the report's
+    // table holds them.
+    void writesTheDesignTable()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, rows);
+        const QString input = write(u"design.json"_s, json);
+        const QString output = m_dir.filePath(u"design.docx"_s);
+        const Run run = RunReport({u"--input"_s, input, u"--out"_s, output}, runtimeDir());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const DocxBody body = ReadBody(Unzip(file.readAll())[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        QCOMPARE(body.tables.size(), rows > 0 ? 1 : 0);
+        const bool heading = std::ranges::any_of(body.paragraphs, [](const DocxParagraph &p) {
+            return p.text() == u"☆配筋计算结果☆"_s;
+        });
+        QCOMPARE(heading, rows > 0);
+        if (rows == 0)
+            return;
+
+        const ReportStore store =
+            RunCalculated(std::get<ProjectData>(ReadProjectFile(input))).store;
+        const ReportTable &expected = store.tables(ReportSection::Design).first().table;
+        const DocxTable &table = body.tables.first();
+        QVERIFY(table.headerRow);
+        QCOMPARE(table.rows.size(), 1 + rows);
+        QList<QStringList> cells{expected.header};
+        cells += expected.rows;
+        for (qsizetype r = 0; r < cells.size(); ++r) {
+            QCOMPARE(table.rows[r].size(), 12);
+            for (qsizetype c = 0; c < cells[r].size(); ++c)
+                QCOMPARE(table.rows[r][c], ParagraphText(ConvertMarkup(cells[r][c]), 0));
+        }
+        // After the sections before it.
+        QVERIFY(table.afterParagraphs > 1 + store.section(ReportSection::Bottom).count(u"\r\n"_s));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -253,7 +330,8 @@ private Q_SLOTS:
         QTest::newRow("a list") << QByteArray("[1, 2]") << u"：不是Marlowen工程文件"_s;
         QTest::newRow("unknown key")
             << QByteArray(R"({"roof": {}})")
-            << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, boundaryType）"_s;
+            << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
+               "boundaryType）"_s;
         QTest::newRow("a number for a text") << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
                                              << u"：“wall.Lx”应为文本，而不是数字"_s;
         QTest::newRow("a calculation that is no object")

@@ -52,6 +52,23 @@ private Q_SLOTS:
         store.store(ReportSection::Bottom, u"third"_s);
         QCOMPARE(store.lastCalc(), 4);
     }
+
+    // A result gone out of date leaves the report, and only its section goes.
+    void clearedSectionLeavesTheReport()
+    {
+        ReportStore store;
+        store.store(ReportSection::Bottom, u"B"_s);
+        store.store(ReportSection::Design, u"D\r\n"_s, {}, {{0, {{u"h"_s}, {{u"c"_s}}}}});
+        store.store(ReportSection::Wall, u"W"_s, {{0, 102}});
+        store.clear(ReportSection::Design);
+        QCOMPARE(store.joined(), u"WB"_s);
+        QVERIFY(store.tables(ReportSection::Design).isEmpty());
+        QCOMPARE(store.drawings(ReportSection::Wall), (QList<DrawingAnchor>{{0, 102}}));
+        QCOMPARE(store.lastCalc(), 1);
+        QVERIFY(store.wallDone());
+        store.store(ReportSection::Design, u"D"_s);
+        QCOMPARE(store.joined(), u"WBD"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportStore)
