@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList fields;
     for (const FieldHelp &field : calculation->fields)
         fields.append(field.name);
-    CheckOutcome(calculation->run(texts), fields);
+    CheckOutcome(calculation->run({texts}), fields);
     return 0;
 }
