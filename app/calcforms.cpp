@@ -16,7 +16,7 @@ constexpr CalcForm kBottomSlab{
     .name = u"Form3",
     .caption = u"底板弯矩计算(双向板) ",
     .client = TwipsSize(4455, 5535),
-    .frameCaption = u"底计算板",
+    .frameCaption = u"底板计算",
     .frame = TwipsRect(120, 120, 4215, 5295),
     .drawing = DrawingId::BottomSlab,
     .drawingPlace = TwipsRect(240, 240, 3915, 3270),

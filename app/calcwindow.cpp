@@ -11,7 +11,10 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,30 @@ void AddComboBox(QWidget *parent, const FormInput &input)
     PlaceCaptionLeftOf(new QLabel(QString::fromUtf16(input.caption), parent), combo);
 }
 
+// The inputs of a column share their left edge: where a caption moved its control right, the
+// column's other controls move with it, their captions too.
+void AlignColumns(QWidget *frame, std::span<const FormInput> inputs)
+{
+    QHash<int, int> columnLeft; // by the design's left edge
+    for (const FormInput &input : inputs) {
+        const QWidget *control = frame->findChild<QWidget *>(QString::fromUtf16(input.name));
+        columnLeft[input.place.left()] =
+            std::max(columnLeft.value(input.place.left()), control->x());
+    }
+    const QList<QLabel *> captions = frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (const FormInput &input : inputs) {
+        QWidget *control = frame->findChild<QWidget *>(QString::fromUtf16(input.name));
+        const int shift = columnLeft.value(input.place.left()) - control->x();
+        if (shift == 0)
+            continue;
+        control->move(control->pos() + QPoint(shift, 0));
+        for (QLabel *caption : captions) {
+            if (caption->buddy() == control)
+                caption->move(caption->pos() + QPoint(shift, 0));
+        }
+    }
+}
+
 } // namespace
 
 CalcWindow::CalcWindow(const CalcForm &form, AppState &state, MessageBoxes &boxes, QWidget *owner)
@@ -39,7 +66,7 @@ CalcWindow::CalcWindow(const CalcForm &form, AppState &state, MessageBoxes &boxe
     , m_boxes(boxes)
 {
     QGroupBox *frame =
-        AddFrame(this, u"Frame1"_s, QString::fromUtf16(form.frameCaption), form.frame);
+        AddFrame(client(), u"Frame1"_s, QString::fromUtf16(form.frameCaption), form.frame);
     if (form.drawing != 0)
         new DrawingView(u"Image1"_s, form.drawing, form.drawingPlace, frame);
     for (const FormInput &input : form.inputs) {
@@ -50,6 +77,7 @@ CalcWindow::CalcWindow(const CalcForm &form, AppState &state, MessageBoxes &boxe
                        input.place, input.captionWrap);
         }
     }
+    AlignColumns(frame, form.inputs);
     BindFieldTexts(this, state.project, QString::fromUtf16(form.calculation));
 
     auto *calculate =

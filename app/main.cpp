@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "resources/drawings.h"
+#include "ui/chinesedesktop.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(AppIconResource()));
     QGuiApplication::setDesktopFileName(u"marlowen"_s);
+    UseChineseDesktop(app);
 
     QCommandLineParser options;
     options.setApplicationDescription(u"Marlowen: structural design of rectangular water tanks"_s);

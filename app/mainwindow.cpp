@@ -120,7 +120,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exp
     m_client = new QWidget(this);
     m_client->setObjectName(u"Client"_s);
     m_client->setFixedSize(kClient);
-    setCentralWidget(m_client);
+    ScrollingClient(this, m_client);
 
     QGroupBox *outer =
         AddFrame(m_client, u"Frame1"_s, u"壁板计算（双向板）"_s, TwipsRect(120, 120, 7695, 8055));
@@ -133,6 +133,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exp
                               TwipsRect(240, kPanelDesignTop, 3030, 2955), types);
     m_panel->setCursor(Qt::PointingHandCursor);
     m_panel->setToolTip(u"单击选择板的边界条件"_s);
+    m_panel->setClickableByKeyboard();
     connect(m_panel, &DrawingView::clicked, this, &MainWindow::openSelector);
 
     m_commands = AddFrame(outer, u"Frame4"_s, {}, TwipsRect(3960, 4200, 3615, 3735));
@@ -146,7 +147,8 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportExport exp
 
     // The window grows by the menu bar; the client area keeps its size.
     buildMenuBar();
-    setFixedSize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
+    setFixedSize(
+        FittedSize(this, {kClient.width(), kClient.height() + menuBar()->sizeHint().height()}));
     // The menu bar and the client area take their places now, not only once the window shows.
     layout()->activate();
 

@@ -47,12 +47,12 @@ SelectorWindow::SelectorWindow(BoundaryType current, QWidget *owner)
         const Column &column = kColumns[i];
         const QString number = QString::number(i + 1);
         QGroupBox *frame =
-            AddFrame(this, u"Frame"_s + number, QString::fromUtf16(column.frameCaption),
+            AddFrame(client(), u"Frame"_s + number, QString::fromUtf16(column.frameCaption),
                      TwipsRect(column.frameLeft, 240, 3495, 3615));
         m_images[i] = new DrawingView(u"Image"_s + number, DrawingId::PlainPanel(type),
                                       column.imagePlace, frame);
         m_images[i]->setCursor(Qt::PointingHandCursor);
-        m_options[i] = new QRadioButton(QString::fromUtf16(column.optionCaption), this);
+        m_options[i] = new QRadioButton(QString::fromUtf16(column.optionCaption), client());
         m_options[i]->setObjectName(u"Option"_s + number);
         m_options[i]->setGeometry(TwipsRect(column.optionLeft, 3960, column.optionWidth, 375));
 

@@ -11,7 +11,7 @@ ProjectData NewProjectData()
             // A field with a list of choices is no window's text (the wall's type is the
             // selector's choice).
             if (field.choices.isEmpty())
-                texts.insert(field.name, field.defaultText);
+                texts.insert(field.name, LocalDefaultText(field));
         }
     }
     return data;

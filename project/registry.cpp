@@ -4,14 +4,30 @@
 #include "crack/crackcalc.h"
 #include "design/designinputs.h"
 #include "flotation/flotationcalc.h"
+#include "kernel/numberformat.h"
 #include "project/designrun.h"
 #include "wall/wallcalc.h"
+
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 BoundaryType WallTypeOf(const FieldTexts &texts)
 {
     return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString())).value_or(BoundaryType::A);
+}
+
+QString LocalDefaultText(const FieldHelp &field)
+{
+    const QString &text = field.defaultText;
+    bool number = false;
+    const double value = QLocale::c().toDouble(text, &number);
+    // A default that the locale reads as it stands stays as it is written ("0.20" keeps its 0).
+    if (!number || ParseNumber(text) == value)
+        return text;
+    QString local = text;
+    local.replace(u'.', QLocale().decimalPoint());
+    return ParseNumber(local) == value ? local : FormatGeneral(value);
 }
 
 const QList<Calculation> &Calculations()

@@ -95,6 +95,11 @@ template <class Inputs> Inputs InputsFrom(InputFields<Inputs> fields, const Fiel
     return inputs;
 }
 
+// The default text of a field as the user's locale reads it: a number with the locale's decimal
+// point ("19,1" where the comma is one), any other text as it stands. The defaults are written
+// as in C, and a fresh window must read back what it shows.
+QString LocalDefaultText(const FieldHelp &field);
+
 // Every calculation, in the order of the report's sections.
 const QList<Calculation> &Calculations();
 

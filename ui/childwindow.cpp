@@ -3,11 +3,18 @@
 #include "ui/formkit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
 
 ChildWindow::ChildWindow(const QString &name, const QString &caption, QSize client, QWidget *owner)
     : QWidget(owner)
+    , m_client(new QWidget)
 {
     ApplyFormLook(this, name, caption, client);
+    m_client->setObjectName(u"Client"_s);
+    m_client->setFixedSize(client);
+    ScrollingClient(this, m_client);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -15,4 +22,13 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT closed();
+}
+
+void ChildWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "resources/drawings.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,11 @@ void DrawingView::setDrawing(int number)
     update();
 }
 
+void DrawingView::setClickableByKeyboard()
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void DrawingView::paintEvent(QPaintEvent *)
 {
     // Rendered at the screen's pixel density, so that the lines stay sharp on high-DPI screens.
@@ -33,6 +39,10 @@ void DrawingView::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_pixmap);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent *event)
@@ -40,4 +50,15 @@ void DrawingView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
     QWidget::mouseReleaseEvent(event);
+}
+
+void DrawingView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -4,6 +4,8 @@
 #include <QWidget>
 
 // One of the program's drawings, by number, scaled into the control; a click on it is reported.
+// A drawing that is clicked to do something can take the focus: Return, Enter or the space bar
+// then count as its click.
 class DrawingView : public QWidget
 {
     Q_OBJECT
@@ -13,6 +15,8 @@ public:
 
     int drawing() const { return m_drawing; }
     void setDrawing(int number);
+    // Takes the focus by Tab and by a click, and marks it when it has it.
+    void setClickableByKeyboard();
 
 Q_SIGNALS:
     void clicked();
@@ -20,6 +24,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_drawing;

@@ -9,6 +9,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QWidget;
 
 // The windows are laid out in twips, 15 to the pixel at the reference resolution; Qt's high-DPI
@@ -32,16 +33,35 @@ constexpr QSize TwipsSize(int width, int height)
 QFont FormFont();
 QFont NamedFont(const QString &family, double points, bool bold = false);
 
+// The font with Simplified Chinese faces behind its own: where its face lacks a glyph, the
+// desktop's fallback follows the locale and may draw the Japanese forms of the characters.
+QFont WithChineseFaces(const QFont &font);
+
 inline constexpr QColor kFormBackground(214, 214, 206);
 inline constexpr QColor kLabelBlue(0, 0, 255);
 
 void SetTextColor(QWidget *widget, const QColor &color);
 
-// A fixed-size window of the program: the given client size, its object name and caption, the
-// form background and font, a title bar with a close box only.
+// A fixed-size window of the program: the given client size (less where the screen is smaller),
+// its object name and caption, the form background and font, a title bar with a close box only;
+// minimised all the same by the window manager, it comes back at once.
 void ApplyFormLook(QWidget *window, const QString &name, const QString &caption, QSize client);
 
-// Moves a window so that its client area is centred on `area` (the screen or the owner).
+// What a window's frame adds to its client size: the frame it has once shown, a typical title
+// bar and border before.
+QSize FrameAllowance(const QWidget *window = nullptr);
+
+// The client size a window of this size can have on its screen: all of it where it fits, else
+// as much as the screen's available area holds beside the window's frame.
+QSize FittedSize(const QWidget *window, QSize client);
+
+// The window's client area in a scroll area that fills `window`: where the screen is too small
+// for the window, the window is made smaller and the client scrolls; at its own size nothing
+// changes. Returns the scroll area; `client` keeps its fixed size.
+QScrollArea *ScrollingClient(QWidget *window, QWidget *client);
+
+// Moves a window so that its client area is centred on `area` (the screen or the owner), yet
+// with the whole window, frame and title bar included, on the screen's available area.
 void CentreOn(QWidget *window, const QRect &area);
 void CentreOnScreen(QWidget *window);
 
@@ -60,5 +80,6 @@ QLabel *AddFixedLabel(QWidget *parent, const QString &name, const QString &capti
 QLineEdit *AddTextBox(QWidget *parent, const QString &name, const QString &caption, QRect place,
                       int captionWrapWidth = 0);
 
-// Puts a label just left of an input control, centred on its height.
-void PlaceCaptionLeftOf(QLabel *label, const QWidget *control);
+// Puts a label just left of an input control, centred on its height. Where that would put it on
+// the border or the title of the control's frame, the control moves right or down by as much.
+void PlaceCaptionLeftOf(QLabel *label, QWidget *control);

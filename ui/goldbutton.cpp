@@ -1,5 +1,6 @@
 #include "ui/goldbutton.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -79,4 +80,14 @@ void GoldButton::paintEvent(QPaintEvent *)
         painter.setPen(QPen(kBevelDark, 1, Qt::DotLine));
         painter.drawRect(outer.adjusted(3, 3, -3, -3));
     }
+}
+
+void GoldButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -5,7 +5,7 @@
 
 // The command button of every window: a gold skin with a bevel, drawn here, and a caption whose
 // alignment, colour and font the window sets. A calculation that has run turns its button's
-// caption red.
+// caption red. Return or Enter clicks it when it has the focus, as the space bar does.
 class GoldButton : public QPushButton
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_captionColor = Qt::black;

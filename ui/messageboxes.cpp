@@ -1,6 +1,7 @@
 #include "ui/messageboxes.h"
 
 #include "ui/formkit.h"
+#include "ui/messagedialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,8 +23,7 @@ QMessageBox::Icon IconOf(MessageIcon icon)
     return QMessageBox::Critical;
 }
 
-// A box over the active window in the form's face; result texts hold "<1.05" and the like, so
-// no text is ever read as markup.
+// A question over the active window in the form's face; no text is ever read as markup.
 void Prepare(QMessageBox &dialog, const Message &box)
 {
     dialog.setIcon(IconOf(box.icon));
@@ -39,9 +39,7 @@ MessageBoxes::~MessageBoxes() = default;
 
 void ModalMessageBoxes::show(const Message &box)
 {
-    QMessageBox dialog(QApplication::activeWindow());
-    Prepare(dialog, box);
-    dialog.setStandardButtons(QMessageBox::Ok);
+    MessageDialog dialog(box, QApplication::activeWindow());
     dialog.exec();
 }
 

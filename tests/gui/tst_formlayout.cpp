@@ -127,7 +127,7 @@ private Q_SLOTS:
         row(u"Form2", u"Option2", {4440, 3960, 2655, 375}, u"类型B(三边固支一边简支)"_s);
         row(u"Form2", u"Option3", {8400, 3960, 2055, 375}, u"类型C(四边固支)"_s);
         row(u"Form3", u"Form3", {-1, -1, -1, -1}, u"底板弯矩计算(双向板) "_s);
-        row(u"Form3", u"Frame1", {120, 120, 4215, 5295}, u"底计算板"_s);
+        row(u"Form3", u"Frame1", {120, 120, 4215, 5295}, u"底板计算"_s);
         row(u"Form3", u"Image1", {240, 240, 3915, 3270}, {});
         row(u"Form3", u"La", {960, 3720, 855, 375}, u"9"_s);
         row(u"Form3", u"Lb", {960, 4200, 855, 375}, u"10.2"_s);
@@ -183,8 +183,18 @@ private Q_SLOTS:
             control == window ? form.get() : form->findChild<const QWidget *>(control);
         QVERIFY(widget);
         const QRect expected = TwipsRect(twips[0], twips[1], twips[2], twips[3]);
-        if (!widget->isWindow())
+        const bool input =
+            qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget);
+        if (input) {
+            // An input may stand a little right of or below its place, where its caption needs
+            // the room to keep off the frame's border and title (labelsWithinFrames).
+            const QPoint moved = widget->pos() - expected.topLeft();
+            QVERIFY2(moved.x() >= 0 && moved.y() >= 0 && moved.x() <= Px(120) &&
+                         moved.y() <= Px(120),
+                     qPrintable(QDebug::toString(widget->pos())));
+        } else if (!widget->isWindow()) {
             QCOMPARE(widget->pos(), expected.topLeft());
+        }
         if (twips[2] >= 0)
             QCOMPARE(widget->size(), expected.size());
         if (!text.isEmpty())
@@ -214,6 +224,33 @@ private Q_SLOTS:
         QCOMPARE(form->font().pointSizeF(), 9.0);
     }
 
+    // No caption sits on a frame's border or its title: every label of a frame stands within
+    // the frame's inside.
+    void labelsWithinFrames_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : kWindowNames.mid(0, 5))
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void labelsWithinFrames()
+    {
+        QFETCH(QString, window);
+        Windows windows;
+        const std::unique_ptr<QWidget> form = windows.make(window);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        for (const QGroupBox *frame : form->findChildren<const QGroupBox *>()) {
+            for (const QLabel *label :
+                 frame->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(frame->contentsRect().contains(label->geometry()),
+                         qPrintable(label->text() + u" on the border of "_s + frame->objectName() +
+                                    u" "_s + QDebug::toString(label->geometry()) + u" in "_s +
+                                    QDebug::toString(frame->contentsRect())));
+            }
+        }
+    }
+
     // Every caption shows whole, and no two controls of a frame overlap.
     void nothingClippedOrOverlapping_data()
     {
@@ -235,7 +272,9 @@ private Q_SLOTS:
             QVERIFY2(label->contentsRect().contains(needed),
                      qPrintable(label->text() + u" is cut"_s));
         }
-        QList<const QWidget *> containers{form.get()};
+        // The controls stand on the window's client area; the splash has none.
+        const QWidget *client = form->findChild<const QWidget *>(u"Client"_s);
+        QList<const QWidget *> containers{client ? client : form.get()};
         for (const QGroupBox *frame : form->findChildren<const QGroupBox *>())
             containers << frame;
         for (const QWidget *container : containers) {

@@ -1,5 +1,6 @@
 #include "project/project.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,7 +37,7 @@ private Q_SLOTS:
             FieldTexts defaults;
             for (const FieldHelp &field : calculation.fields) {
                 if (field.choices.isEmpty())
-                    defaults.insert(field.name, field.defaultText);
+                    defaults.insert(field.name, LocalDefaultText(field));
             }
             QCOMPARE(project.texts(calculation.name), defaults);
         }
@@ -45,6 +46,39 @@ private Q_SLOTS:
         QVERIFY(project.data().calculated.isEmpty());
         QVERIFY(project.info().isEmpty());
         QVERIFY(!project.isModified());
+    }
+
+    // The defaults are written as the user's locale writes numbers, so that they read back.
+    void defaultsFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("calculation");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de wall ZD1") << u"de_DE"_s << u"wall"_s << u"ZD1"_s << u"19,1"_s;
+        QTest::newRow("de wall Lx") << u"de_DE"_s << u"wall"_s << u"Lx"_s << u"6,6"_s;
+        QTest::newRow("de wall Ly") << u"de_DE"_s << u"wall"_s << u"Ly"_s << u"9,8"_s;
+        QTest::newRow("de bottom Lb") << u"de_DE"_s << u"bottom"_s << u"Lb"_s << u"10,2"_s;
+        QTest::newRow("de no grouping") << u"de_DE"_s << u"flotation"_s << u"Gb1"_s << u"5000"_s;
+        QTest::newRow("de grade") << u"de_DE"_s << u"crack"_s << u"Com_Con"_s << u"C30"_s;
+        QTest::newRow("de bar") << u"de_DE"_s << u"crack"_s << u"D_steel"_s << u"20"_s;
+        QTest::newRow("zh wall ZD1") << u"zh_CN"_s << u"wall"_s << u"ZD1"_s << u"19.1"_s;
+        QTest::newRow("zh as written") << u"zh_CN"_s << u"design"_s << u"wlim"_s << u"0.20"_s;
+        QTest::newRow("de as written") << u"de_DE"_s << u"design"_s << u"wlim"_s << u"0,20"_s;
+        QTest::newRow("fr bottom Lb") << u"fr_FR"_s << u"bottom"_s << u"Lb"_s << u"10,2"_s;
+    }
+
+    void defaultsFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, calculation);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const Project project;
+        QLocale::setDefault(before);
+        QCOMPARE(project.text(calculation, field), text);
     }
 
     void setText_data()

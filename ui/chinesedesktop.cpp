@@ -1,0 +1,20 @@
+#include "ui/chinesedesktop.h"
+
+#include "ui/formkit.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+bool UseChineseDesktop(QApplication &app)
+{
+    QApplication::setFont(WithChineseFaces(QApplication::font()));
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
