@@ -24,6 +24,12 @@ constexpr NumberCheck<BottomInputs> kChecks[] = {
     {&BottomInputs::Lb, u"Lb", u"Ly的值应为数字,请检查输入是否有误！"},
 };
 
+constexpr SignCheck<BottomInputs> kSignChecks[] = {
+    {&BottomInputs::Q, u"Q", u"线荷载q的值不能为负,请检查输入是否有误！"},
+    {&BottomInputs::La, u"La", u"Lx的值不能为负,请检查输入是否有误！"},
+    {&BottomInputs::Lb, u"Lb", u"Ly的值不能为负,请检查输入是否有误！"},
+};
+
 constexpr char16_t kRangeMessage[] = u"板的长宽比超出范围,请按单向板计算，或重新输入！";
 
 // The columns of the slab table: span moments in x and y, support moments at the middle of the
@@ -48,14 +54,14 @@ constexpr Labels kReportLabels{TextKind::Report, u"LDx=",
                                u"LDy=",          u"LDx/LDy=",
                                u"Min(LDx,LDy)=", {u"MDx=", u"MDy=", u"MU0Dx=", u"MU0Dy="}};
 
-// The window's check reads the spans by their leading numbers, the lookup by the locale's
-// conversion; a slab is calculated only when both find it two-way (a zero span never is).
+// The window's check on the spans as the locale reads them, as the lookup does; a slab is
+// calculated only when both find it two-way (a zero span never is).
 bool IsTwoWaySlab(const BottomInputs &in)
 {
-    const double ly = LeadingNumber(in.Lb);
+    const double ly = *ParseNumber(in.Lb);
     if (ly == 0)
         return false;
-    const double ratio = LeadingNumber(in.La) / ly;
+    const double ratio = *ParseNumber(in.La) / ly;
     return ratio >= 0.5 && ratio <= 1;
 }
 
@@ -102,6 +108,8 @@ InputFields<BottomInputs> BottomFields()
 Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber<BottomInputs>(kChecks, in))
+        return Computed<SlabMoments>::Refused(*error);
+    if (std::optional<Message> error = FirstNegative<BottomInputs>(kSignChecks, in))
         return Computed<SlabMoments>::Refused(*error);
     const std::optional<CoefficientReading> reading =
         ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);

@@ -45,8 +45,8 @@ struct SlabMoments
     }
 };
 
-// The numeric step: the checks of the window's button (numbers, then a two-way span ratio), then
-// the moments, refused when one overflows.
+// The numeric step: the checks of the window's button (numbers, none negative, then a two-way
+// span ratio), then the moments, refused when one overflows.
 Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs);
 
 // The texts of the result box and of the bottom-slab report section.

@@ -1,5 +1,6 @@
 #include "cli/designcommand.h"
 
+#include "cli/options.h"
 #include "cli/output.h"
 #include "design/designjson.h"
 #include "project/designrun.h"
@@ -47,29 +48,22 @@ QString DesignCommandUsage()
 
 int RunDesignCommand(const QStringList &args)
 {
+    const std::variant<Options, QString> parsed = ParseOptions(args, u"a text"_s);
+    if (const QString *problem = std::get_if<QString>(&parsed))
+        return UsageError(u"design: "_s + *problem);
     QString input;
     Show show = Show::Report;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString name = args.at(i);
-        QString value;
-        if (const qsizetype eq = name.indexOf(u'='); name.startsWith(u"--") && eq >= 0) {
-            value = name.mid(eq + 1);
-            name.truncate(eq);
-        } else if (i + 1 < args.size()) {
-            value = args.at(++i);
-        } else {
-            return UsageError(u"design: option "_s + name + u" needs a text"_s);
-        }
-        if (name == u"--input") {
+    for (const auto &[name, value] : std::get<Options>(parsed).options) {
+        if (name == u"input") {
             input = value;
-        } else if (name == u"--show") {
+        } else if (name == u"show") {
             const auto word = std::ranges::find_if(
                 kShowWords, [&](const ShowWord &w) { return value == QStringView(w.word); });
             if (word == std::end(kShowWords))
                 return UsageError(u"design: --show takes report, display or json"_s);
             show = word->show;
         } else {
-            return UsageError(u"design: unknown argument '"_s + name + u"'"_s);
+            return UsageError(u"design: unknown argument '--"_s + name + u"'"_s);
         }
     }
     if (input.isEmpty())

@@ -1,9 +1,12 @@
 #include "cli/designcommand.h"
+#include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reportusage.h"
 #include "project/registry.h"
 
 #include <QString>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -43,24 +46,11 @@ QString Help()
     return help + ReportCommandHelp();
 }
 
-int RunCalculation(const Calculation &command, const QStringList &args)
+int RunCalculation(const Calculation &command, const Options &options)
 {
     FieldTexts texts;
     bool showDisplay = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (!arg.startsWith(u"--"))
-            return UsageError(u"unexpected argument '"_s + arg + u"'"_s);
-        QString name = arg.mid(2);
-        QString value;
-        if (const qsizetype eq = name.indexOf(u'='); eq >= 0) {
-            value = name.mid(eq + 1);
-            name.truncate(eq);
-        } else if (i + 1 < args.size()) {
-            value = args.at(++i);
-        } else {
-            return UsageError(u"option --"_s + name + u" needs a text"_s);
-        }
+    for (const auto &[name, value] : options.options) {
         if (name == u"show") {
             if (value != u"report" && value != u"display")
                 return UsageError(u"--show takes report or display"_s);
@@ -93,13 +83,8 @@ int RunCalculation(const Calculation &command, const QStringList &args)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int Run(QStringList args, char **argv)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromUtf8(argv[i]));
     if (args.isEmpty() || args.front() == u"--help" || args.front() == u"-h") {
         Write(args.isEmpty() ? stderr : stdout, Help());
         return args.isEmpty() ? kRefused : 0;
@@ -110,7 +95,11 @@ int main(int argc, char **argv)
         return 0;
     }
     const QString name = args.takeFirst();
-    if (args.contains(u"--help"_s)) {
+    // -h or --help where an option stands asks for the help, whatever the command; as the value
+    // of an option it is that value.
+    const std::variant<Options, QString> parsed = ParseOptions(args, u"a text"_s);
+    const Options *options = std::get_if<Options>(&parsed);
+    if (options && options->help) {
         Write(stdout, Help());
         return 0;
     }
@@ -119,8 +108,21 @@ int main(int argc, char **argv)
     if (name == kDesignCalculation)
         return RunDesignCommand(args);
     for (const Calculation &command : Calculations()) {
-        if (command.name == name)
-            return RunCalculation(command, args);
+        if (command.name != name)
+            continue;
+        if (!options)
+            return UsageError(std::get<QString>(parsed));
+        return RunCalculation(command, *options);
     }
     return UsageError(u"unknown command '"_s + name + u"'"_s);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromUtf8(argv[i]));
+    return Finished(Run(args, argv));
 }

@@ -2,22 +2,57 @@
 
 #include <QByteArray>
 
+#include <cerrno>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The reason of the first write to standard output that failed; 0 while none has. Later calls
+// may overwrite errno, so it is kept when the failure happens.
+int g_outputError = 0;
+
+void NoteFailure(FILE *stream)
+{
+    if (stream == stdout && g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
+}
+
+} // namespace
 
 void Write(FILE *stream, const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    WriteBytes(stream, text.toUtf8());
 }
 
-void WriteRefusal(const QList<Message> &boxes)
+void WriteBytes(FILE *stream, QByteArrayView bytes)
 {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+        NoteFailure(stream);
+}
+
+void WriteRefusal(const QList<Message> &boxes, const QString &calculation)
+{
+    const QString from = calculation.isEmpty() ? QString() : calculation + u": "_s;
     for (const Message &box : boxes)
-        Write(stderr, box.title + u": "_s + box.text + u"\n"_s);
+        Write(stderr, from + box.title + u": "_s + box.text + u"\n"_s);
 }
 
 int UsageError(const QString &problem)
 {
     Write(stderr, u"marlowen-calc: "_s + problem + u"\nTry 'marlowen-calc --help'.\n"_s);
     return kRefused;
+}
+
+int Finished(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        NoteFailure(stdout);
+    if (g_outputError == 0)
+        return status;
+    Write(stderr, u"marlowen-calc: cannot write to standard output: "_s +
+                      qt_error_string(g_outputError) + u"\n"_s);
+    return kNotWritten;
 }

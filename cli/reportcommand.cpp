@@ -1,5 +1,6 @@
 #include "cli/reportcommand.h"
 
+#include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reportusage.h"
 #include "project/projectfile.h"
@@ -8,46 +9,71 @@
 #include "report/reportpdf.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <optional>
 #include <variant>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kNotWritten = 1;
+// Where the document may go: standard output ("-"), a new file, or a regular file that is not
+// the input. A device, FIFO or socket would be replaced by a file of that name; the input would
+// be lost.
+std::optional<QString> OutputProblem(const QString &output, const QString &input)
+{
+    if (output == u"-")
+        return std::nullopt;
+    struct stat out;
+    if (::stat(QFile::encodeName(output).constData(), &out) != 0)
+        return std::nullopt; // a new file; what keeps it from being written is told then
+    if (!S_ISREG(out.st_mode))
+        return u"report: --out "_s + output +
+               u" is not a regular file; give a file name, or - for standard output"_s;
+    struct stat in;
+    if (::stat(QFile::encodeName(input).constData(), &in) == 0 && in.st_dev == out.st_dev &&
+        in.st_ino == out.st_ino)
+        return u"report: --out "_s + output + u" is the file of --input "_s + input +
+               u"; the report would replace it"_s;
+    return std::nullopt;
+}
 
 } // namespace
 
 int RunReportCommand(char *program, const QStringList &args)
 {
+    const std::variant<Options, QString> parsed = ParseOptions(args, u"a file name"_s);
+    if (const QString *problem = std::get_if<QString>(&parsed))
+        return UsageError(u"report: "_s + *problem);
+    const Options &options = std::get<Options>(parsed);
+    if (options.help) {
+        Write(stdout, ReportCommandHelp());
+        return 0;
+    }
     QString input;
     QString output;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString name = args.at(i);
-        QString value;
-        if (const qsizetype eq = name.indexOf(u'='); name.startsWith(u"--") && eq >= 0) {
-            value = name.mid(eq + 1);
-            name.truncate(eq);
-        } else if (i + 1 < args.size()) {
-            value = args.at(++i);
-        } else {
-            return UsageError(u"report: option "_s + name + u" needs a file name"_s);
-        }
-        if (name == u"--input")
+    for (const auto &[name, value] : options.options) {
+        if (name == u"input")
             input = value;
-        else if (name == u"--out")
+        else if (name == u"out")
             output = value;
         else
-            return UsageError(u"report: unknown argument '"_s + name + u"'"_s);
+            return UsageError(u"report: unknown argument '--"_s + name + u"'"_s);
     }
     if (input.isEmpty() || output.isEmpty())
         return UsageError(
             u"report needs --input PROJECT.marlowen (or CASE.json) and --out FILE.docx (or FILE.pdf)"_s);
-    // The format follows the name; a name of neither kind is refused before anything runs.
-    const std::optional<ReportFormat> format = ReportFormatOf(output);
+    if (const std::optional<QString> problem = OutputProblem(output, input))
+        return UsageError(*problem);
+    // The format follows the name; a name of neither kind is refused before anything runs. The
+    // standard output takes a .docx.
+    const std::optional<ReportFormat> format =
+        output == u"-" ? std::optional(ReportFormat::Docx) : ReportFormatOf(output);
     if (!format)
         return UsageError(u"report: --out "_s + output +
                           u": the report is written as .docx or .pdf, chosen by the extension"_s);
@@ -59,7 +85,7 @@ int RunReportCommand(char *program, const QStringList &args)
     const ProjectReport report = RunCalculated(project);
     if (!report.refused.isEmpty()) {
         for (const RefusedRun &run : report.refused)
-            WriteRefusal(run.refusal);
+            WriteRefusal(run.refusal, run.calculation);
         return kRefused;
     }
     if (const std::optional<Message> refused = PrintGate(report.store)) {
@@ -75,10 +101,16 @@ int RunReportCommand(char *program, const QStringList &args)
     const QGuiApplication application(qtArgc, qtArgv);
     const QByteArray document = WriteReport(
         BuildReportLayout(report.store, QDateTime::currentDateTime(), project.info), *format);
-    const std::optional<QString> problem = document.isEmpty()
-                                               ? std::optional(qt_error_string(ENOMEM))
-                                               : WriteFileAtomically(output, document);
-    if (problem) {
+    if (document.isEmpty()) {
+        Write(stderr, u"marlowen-calc: cannot write "_s + output + u": "_s +
+                          qt_error_string(ENOMEM) + u"\n"_s);
+        return kNotWritten;
+    }
+    if (output == u"-") {
+        WriteBytes(stdout, document);
+        return 0;
+    }
+    if (const std::optional<QString> problem = WriteFileAtomically(output, document)) {
         Write(stderr, u"marlowen-calc: cannot write "_s + output + u": "_s + *problem + u"\n"_s);
         return kNotWritten;
     }

@@ -1,3 +1,4 @@
+#include "cli/output.h"
 #include "cli/reportcommand.h"
 
 // marlowen-calc-report: the report command of marlowen-calc, started by it.
@@ -6,5 +7,5 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromUtf8(argv[i]));
-    return RunReportCommand(argv[0], args);
+    return Finished(RunReportCommand(argv[0], args));
 }

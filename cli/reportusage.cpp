@@ -25,7 +25,8 @@ QString ReportCommandHelp()
            "the window defaults. The calculations run in the report's order. boundaryType 1, 2 "
            "or 3, the selector's choice, is accepted; the drawing follows the wall's type.\n"
            "  FILE.docx, FILE.pdf  the format by the extension (any other is refused); replaced "
-           "whole, and only when every calculation was accepted\n"_s;
+           "whole, and only when every calculation was accepted; - writes the .docx to standard "
+           "output; a device, FIFO, socket or folder, or the input file, is refused\n"_s;
 }
 
 int RunReportProgram(char **argv)

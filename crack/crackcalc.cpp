@@ -23,6 +23,12 @@ constexpr NumberCheck<CrackInputs> kNumberChecks[] = {
     {&CrackInputs::C, u"C", u"保护层厚度应为数字,请检查输入是否有误！"},
 };
 
+constexpr SignCheck<CrackInputs> kSignChecks[] = {
+    {&CrackInputs::M, u"M", u"弯矩M值不能为负,请检查输入是否有误！"},
+    {&CrackInputs::B, u"B", u"板的厚度不能为负,请检查输入是否有误！"},
+    {&CrackInputs::C, u"C", u"保护层厚度不能为负,请检查输入是否有误！"},
+};
+
 // Inputs that are numbers but leave the check without a meaning, and bar texts that are not in
 // their table.
 constexpr char16_t kZeroMoment[] = u"弯矩M值不能为零,请检查输入是否有误！";
@@ -52,6 +58,8 @@ Message Refusal(const char16_t *field, const char16_t *text)
 std::variant<Message, CheckedInputs> Checked(const CrackInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber<CrackInputs>(kNumberChecks, in))
+        return *error;
+    if (std::optional<Message> error = FirstNegative<CrackInputs>(kSignChecks, in))
         return *error;
     CheckedInputs c{};
     c.mk = *ParseNumber(in.M);

@@ -29,8 +29,8 @@ QString TensionReinforcementText(const CrackInputs &inputs);
 // The verdict on the maximum crack width against the limit 0.2 mm, compared in single precision.
 QString CrackWidthVerdict(float wmax);
 
-// The numeric step: the checks of the inputs (numbers, then meaningful values and known
-// materials), then CheckCrackWidth, refused when a number overflows.
+// The numeric step: the checks of the inputs (numbers, no negative M, h or C, then meaningful
+// values and known materials), then CheckCrackWidth, refused when a number overflows.
 Computed<CrackWidthCheck> ComputeCrackWidth(const CrackInputs &inputs);
 
 // The texts of the result box and of the crack-width report section.

@@ -202,7 +202,7 @@ Computed<DesignResult> ComputeDesign(const DesignInputs &in, std::span<const Sho
     for (const ShownMoment &moment : moments) {
         std::optional<DesignRow> row = DesignOf(moment, result.materials, n);
         if (!row)
-            return Computed<DesignResult>::Refused(OverflowError(LargestField(DesignFields(), in)));
+            return Computed<DesignResult>::Refused(OverflowRefusal(DesignFields(), in));
         result.rows.append(std::move(*row));
     }
     return result;

@@ -28,6 +28,16 @@ constexpr NumberCheck<FlotationInputs> kChecks[] = {
     {&FlotationInputs::H, u"H", u"水位距底板底面高度应为数字,请检查输入是否有误！"},
 };
 
+constexpr SignCheck<FlotationInputs> kSignChecks[] = {
+    {&FlotationInputs::Areas, u"Areas", u"底板面积不能为负,请检查输入是否有误！"},
+    {&FlotationInputs::Gb1, u"Gb1", u"底板重不能为负,请检查输入是否有误！"},
+    {&FlotationInputs::GB2, u"GB2", u"顶板重不能为负,请检查输入是否有误！"},
+    {&FlotationInputs::Gb3, u"Gb3", u"壁板重不能为负,请检查输入是否有误！"},
+    {&FlotationInputs::Gb4, u"Gb4", u"设备总重不能为负,请检查输入是否有误！"},
+    {&FlotationInputs::Gb5, u"Gb5", u"其余杂项总重不能为负,请检查输入是否有误！"},
+    {&FlotationInputs::H, u"H", u"水位距底板底面高度不能为负,请检查输入是否有误！"},
+};
+
 // A zero area or height leaves no buoyancy to compare with.
 constexpr char16_t kZeroArea[] = u"底板面积不能为零,请检查输入是否有误！";
 constexpr char16_t kZeroHeight[] = u"水位距底板底面高度不能为零,请检查输入是否有误！";
@@ -101,6 +111,8 @@ InputFields<FlotationInputs> FlotationFields()
 Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber<FlotationInputs>(kChecks, in))
+        return Computed<FlotationCheck>::Refused(*error);
+    if (std::optional<Message> error = FirstNegative<FlotationInputs>(kSignChecks, in))
         return Computed<FlotationCheck>::Refused(*error);
     FlotationCheck f{};
     f.A = Single(in.Areas);

@@ -42,8 +42,8 @@ struct FlotationCheck
     auto numbers() const { return std::tie(A, H, G1, G2, G3, G4, G5, F, weight, Kf); }
 };
 
-// The numeric step: the checks of the inputs (numbers, then a buoyancy to compare with), then
-// F = A·H·γw, ΣG and Kf = ΣG/F against 1.05, refused when a number overflows.
+// The numeric step: the checks of the inputs (numbers, none negative, then a buoyancy to compare
+// with), then F = A·H·γw, ΣG and Kf = ΣG/F against 1.05, refused when a number overflows.
 Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &inputs);
 
 // The texts of the result box (a question box) and of the anti-flotation report section.

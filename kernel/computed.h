@@ -44,13 +44,13 @@ private:
 };
 
 // A result with a number too large for its type is refused like a mistyped field, with the focus
-// on the input that most likely made it overflow; no text ever shows inf or nan.
+// on the input that most likely made it overflow (OverflowRefusal); no text ever shows inf or nan.
 template <class Result, class Inputs>
 Computed<Result> RefusedUnlessFinite(Result result, InputFields<Inputs> fields,
                                      const Inputs &inputs)
 {
     if (!AllFinite(result))
-        return Computed<Result>::Refused(OverflowError(LargestField(fields, inputs)));
+        return Computed<Result>::Refused(OverflowRefusal(fields, inputs));
     return result;
 }
 

@@ -49,18 +49,52 @@ std::optional<Message> FirstNonNumber(std::span<const NumberCheck<Inputs>> check
     return std::nullopt;
 }
 
-// The field whose number is of largest magnitude, the first in the table on a tie: the input
-// that most likely made a result overflow. Texts that are not numbers take no part.
-template <class Inputs> QString LargestField(InputFields<Inputs> fields, const Inputs &inputs)
+// A quantity that cannot be negative, and the message of the box when it is (zero passes).
+template <class Inputs> struct SignCheck
 {
-    QString largest;
-    double magnitude = -1;
+    QString Inputs::*text;
+    const char16_t *field;
+    const char16_t *message;
+
+    // Only for texts that passed their number check.
+    bool passes(const Inputs &inputs) const { return !(*ParseNumber(inputs.*text) < 0); }
+    Message refusal() const
+    {
+        return InputError(QString::fromUtf16(field), QString::fromUtf16(message));
+    }
+};
+
+// The box of the first negative quantity, in order; none when there is none.
+template <class Inputs>
+std::optional<Message> FirstNegative(std::span<const SignCheck<Inputs>> checks,
+                                     const Inputs &inputs)
+{
+    for (const SignCheck<Inputs> &check : checks) {
+        if (!check.passes(inputs))
+            return check.refusal();
+    }
+    return std::nullopt;
+}
+
+// The refusal of a result that overflowed, with the focus on the input that most likely made
+// it: the number farthest from 1 in magnitude (a tiny divisor overflows a quotient as surely as
+// a huge factor a product), the first in the table on a tie. Zeros and texts that are not numbers
+// take no part.
+template <class Inputs> Message OverflowRefusal(InputFields<Inputs> fields, const Inputs &inputs)
+{
+    QString farthest;
+    double distance = -1;
+    Magnitude magnitude = Magnitude::TooLarge;
     for (const InputField<Inputs> &field : fields) {
         const std::optional<double> value = ParseNumber(inputs.*field.text);
-        if (value && std::abs(*value) > magnitude) {
-            magnitude = std::abs(*value);
-            largest = QString::fromUtf16(field.name);
+        if (!value || *value == 0)
+            continue;
+        const double logarithm = std::log(std::abs(*value));
+        if (std::abs(logarithm) > distance) {
+            distance = std::abs(logarithm);
+            farthest = QString::fromUtf16(field.name);
+            magnitude = logarithm < 0 ? Magnitude::TooSmall : Magnitude::TooLarge;
         }
     }
-    return largest;
+    return OverflowError(farthest, magnitude);
 }

@@ -24,10 +24,16 @@ inline Message InputError(const QString &field, const QString &text)
     return {MessageIcon::Error, QStringLiteral("输入错误"), text, field};
 }
 
+// Whether the input that made a result overflow is very large or very small (a tiny divisor).
+enum class Magnitude { TooLarge, TooSmall };
+
 // A result too large for the number types: refused like a mistyped field, never shown as inf.
-inline Message OverflowError(const QString &field)
+inline Message OverflowError(const QString &field, Magnitude magnitude = Magnitude::TooLarge)
 {
-    return InputError(field, QStringLiteral("输入的数值过大，计算结果溢出,请检查输入是否有误！"));
+    return InputError(field,
+                      magnitude == Magnitude::TooLarge
+                          ? QStringLiteral("输入的数值过大，计算结果溢出,请检查输入是否有误！")
+                          : QStringLiteral("输入的数值过小，计算结果溢出,请检查输入是否有误！"));
 }
 
 inline Message RangeError(const QString &text, const QString &field = {})

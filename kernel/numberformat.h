@@ -22,6 +22,8 @@ QString FormatFixed(double value, int decimals);
 
 // The shortest text that shows the value to 15 significant digits (7 for single precision): no
 // trailing zeros, no grouping, exponent form (1.5E+20) only for very large or small magnitudes.
+// Like FormatFixed's, the text of a value within the last rounding step of the largest double
+// reads back as too large to be a number.
 QString FormatGeneral(double value);
 QString FormatGeneral(float value);
 

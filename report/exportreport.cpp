@@ -73,11 +73,11 @@ public:
 
     std::optional<QString> write(const QByteArray &bytes)
     {
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return m_file.errorString();
         m_created = true;
-        if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-            return m_file.errorString();
+        if (std::optional<QString> reason = WriteWhole(m_file, bytes))
+            return reason;
         if (::fsync(m_file.handle()) != 0)
             return qt_error_string(errno);
         m_file.close();

@@ -113,6 +113,8 @@ template <class... Visitors> struct Overloaded : Visitors...
 {
     using Visitors::operator()...;
 };
+// For compilers without deduction from aggregate initialisation (clang before 17).
+template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 struct ReportLayout
 {

@@ -11,8 +11,8 @@ CalcOutcome CalcWallTypeA(const WallInputs &inputs);
 CalcOutcome CalcWallTypeB(const WallInputs &inputs);
 CalcOutcome CalcWallTypeC(const WallInputs &inputs);
 
-// The range message of a type, when the typed spans are numbers whose side ratio lies outside
-// the type's tables (a zero span included); none otherwise.
+// The range message of a type, when the typed spans are numbers, not negative, whose side ratio
+// lies outside the type's tables (a zero span included); none otherwise.
 std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &inputs);
 
 // The wall button: the range check of the type, then its calculation.

@@ -51,8 +51,11 @@ TypeRange RangeOf(BoundaryType type)
 
 std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
 {
-    // Spans that are not numbers are left to the validation of the calculation.
-    if (!ParseNumber(in.Lx) || !ParseNumber(in.Ly))
+    // Spans that are not numbers, or negative, are left to the checks of the calculation, which
+    // name the field.
+    const std::optional<double> lx = ParseNumber(in.Lx);
+    const std::optional<double> ly = ParseNumber(in.Ly);
+    if (!lx || !ly || *lx < 0 || *ly < 0)
         return std::nullopt;
     const TypeRange range = RangeOf(type);
     const std::optional<float> ratio =
@@ -77,10 +80,18 @@ Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in)
     return RefusedUnlessFinite(std::move(m), WallFields(), in);
 }
 
-// The checks of one type: the boxes of the inputs that are not numbers, else the range message.
-Computed<WallMoments> ComputeWallOfType(BoundaryType type, const WallInputs &in)
+// The boxes of the inputs that are not numbers, else those of the values out of range.
+QList<Message> InputRefusal(const WallInputs &in)
 {
     if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
+        return boxes;
+    return CheckWallValues(in);
+}
+
+// The checks of one type: the boxes of the inputs, else the range message.
+Computed<WallMoments> ComputeWallOfType(BoundaryType type, const WallInputs &in)
+{
+    if (QList<Message> boxes = InputRefusal(in); !boxes.isEmpty())
         return Computed<WallMoments>::Refused(boxes);
     if (std::optional<Message> range = WallRangeCheck(type, in))
         return Computed<WallMoments>::Refused(*range);
@@ -110,7 +121,7 @@ Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &in)
     // spans that are not numbers to the validation, which refuses them.
     if (std::optional<Message> range = WallRangeCheck(type, in))
         return Computed<WallMoments>::Refused(*range);
-    if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
+    if (QList<Message> boxes = InputRefusal(in); !boxes.isEmpty())
         return Computed<WallMoments>::Refused(boxes);
     return CheckedMoments(type, in);
 }

@@ -2,6 +2,8 @@
 
 #include "kernel/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr InputField<WallInputs> kFields[] = {
@@ -29,6 +31,21 @@ constexpr NumberCheck<WallInputs> kChecks[] = {
     {&WallInputs::Hw, u"Hw", u"水位高度应为数字,请检查输入是否有误！"},
 };
 
+// Quantities that cannot be negative, in the order of the validation.
+constexpr SignCheck<WallInputs> kSignChecks[] = {
+    {&WallInputs::ZD, u"ZD", u"土的重度不能为负,请检查输入是否有误！"},
+    {&WallInputs::ZD1, u"ZD1", u"土的饱和重度不能为负,请检查输入是否有误！"},
+    {&WallInputs::Q, u"Q", u"地面活荷载的数值不能为负,请检查输入是否有误！"},
+    {&WallInputs::H1, u"H1", u"H1的数值不能为负,请检查输入是否有误！"},
+    {&WallInputs::H2, u"H2", u"H2的数值不能为负,请检查输入是否有误！"},
+    {&WallInputs::Lx, u"Lx", u"Lx不能为负,请检查输入是否有误！"},
+    {&WallInputs::Ly, u"Ly", u"Ly不能为负,请检查输入是否有误！"},
+    {&WallInputs::Hw, u"Hw", u"水位高度不能为负,请检查输入是否有误！"},
+};
+
+// At 90° and beyond the earth-pressure coefficient tan²(45° − φ/2) no longer falls with φ.
+constexpr char16_t kFrictionAngleRange[] = u"内摩擦角应在0°至90°之间,请检查输入是否有误！";
+
 } // namespace
 
 InputFields<WallInputs> WallFields()
@@ -45,6 +62,19 @@ QList<Message> ValidateWallInputs(const WallInputs &inputs)
         boxes.append(check.refusal());
         if (check.text == &WallInputs::Lx)
             break;
+    }
+    return boxes;
+}
+
+QList<Message> CheckWallValues(const WallInputs &inputs)
+{
+    QList<Message> boxes;
+    const double phi = *ParseNumber(inputs.JD);
+    if (!(phi >= 0 && phi < 90))
+        boxes.append(InputError(u"JD"_s, QString::fromUtf16(kFrictionAngleRange)));
+    for (const SignCheck<WallInputs> &check : kSignChecks) {
+        if (!check.passes(inputs))
+            boxes.append(check.refusal());
     }
     return boxes;
 }

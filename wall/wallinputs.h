@@ -31,5 +31,10 @@ struct WallValues
 // Lx. Empty when all are numbers.
 QList<Message> ValidateWallInputs(const WallInputs &inputs);
 
+// For inputs that passed the validation: one box for each value out of its physical range (φ
+// outside 0 ≤ φ < 90°, then the quantities that cannot be negative, in the order of the
+// validation). Empty when all are in range.
+QList<Message> CheckWallValues(const WallInputs &inputs);
+
 // Converts inputs that passed the validation.
 WallValues WallInputValues(const WallInputs &inputs);

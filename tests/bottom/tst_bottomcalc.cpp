@@ -165,6 +165,42 @@ private Q_SLOTS:
         QCOMPARE(display[6], u"Mx=0.02543×50×1000×1000=1,271,500.000KN-M"_s);
     }
 
+    // The range check reads the spans as the locale does, decimal comma and grouping included;
+    // the range itself stays.
+    void rangeCheckReadsTheSpansAsTheLocaleDoes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("La");
+        QTest::addColumn<QString>("Lb");
+        QTest::addColumn<QString>("ratioLine"); // empty when refused as out of range
+
+        QTest::newRow("decimal comma") << u"de_DE"_s << u"4,9"_s << u"9"_s << u"Lx/Ly=0,544"_s;
+        QTest::newRow("grouped with points")
+            << u"de_DE"_s << u"1.000"_s << u"1.200"_s << u"Lx/Ly=0,833"_s;
+        QTest::newRow("grouped with commas")
+            << u"zh_CN"_s << u"900"_s << u"1,000"_s << u"Lx/Ly=0.900"_s;
+        QTest::newRow("decimal comma below 0.5") << u"de_DE"_s << u"4,9"_s << u"10"_s << QString();
+        QTest::newRow("grouped above 1") << u"zh_CN"_s << u"1,100"_s << u"1,000"_s << QString();
+    }
+
+    void rangeCheckReadsTheSpansAsTheLocaleDoes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, La);
+        QFETCH(QString, Lb);
+        QFETCH(QString, ratioLine);
+        QLocale::setDefault(QLocale(locale));
+        const CalcOutcome outcome = CalcBottomSlab({La, Lb, u"50"_s});
+        QLocale::setDefault(QLocale(u"zh_CN"_s));
+        if (ratioLine.isEmpty()) {
+            QCOMPARE(outcome.refusal.size(), 1);
+            QCOMPARE(outcome.refusal.front().title, u"超出范围"_s);
+            return;
+        }
+        QVERIFY2(outcome.accepted(), qPrintable(outcome.refusal.value(0).text));
+        QCOMPARE(Lines(outcome.result.text).value(3), ratioLine);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("La");
@@ -201,6 +237,15 @@ private Q_SLOTS:
         // The leading numbers give 0.6, the converted spans 0.0006: the lookup has no row.
         QTest::newRow("leading number and conversion disagree")
             << u"0.6"_s << u"1,000"_s << u"50"_s << range << rangeText << QString();
+        // Negative values, after the numbers and in their order, before the span ratio.
+        QTest::newRow("q negative") << u"9"_s << u"10.2"_s << u"-50"_s << input
+                                    << u"线荷载q的值不能为负,请检查输入是否有误！"_s << u"Q"_s;
+        QTest::newRow("both spans negative") << u"-9"_s << u"-10.2"_s << u"50"_s << input
+                                             << u"Lx的值不能为负,请检查输入是否有误！"_s << u"La"_s;
+        QTest::newRow("Ly negative") << u"9"_s << u"-10.2"_s << u"-0"_s << input
+                                     << u"Ly的值不能为负,请检查输入是否有误！"_s << u"Lb"_s;
+        QTest::newRow("numbers before signs")
+            << u"-9"_s << u"x"_s << u"50"_s << input << lyText << u"Lb"_s;
         QTest::newRow("moment overflows")
             << u"9"_s << u"10.2"_s << u"1e308"_s << input << overflowText << u"Q"_s;
         QTest::newRow("shorter span overflows single precision")

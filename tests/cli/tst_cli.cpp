@@ -117,10 +117,8 @@ private Q_SLOTS:
                            u"\r\n抗浮安全系数：Kf= ∑G/F=8500/5000=1.700>1.05\r\n"_s}
             << u"\r\n∨∨∨∨抗浮安全系数满足抗浮要求！\r\n\r\n"_s << QString();
         QTest::newRow("flotation, negative area typed with =")
-            << QStringList{u"flotation"_s, u"--Areas=-100"_s, u"--show"_s, u"display"_s} << 0
-            << QStringList{u"底板面积A＝-100m2；"_s, u"\r\n浮力：F=A×H×γw＝-100×5×10=-5000KN\r\n"_s,
-                           u"=8500/-5000=-1.700<1.05\r\n"_s}
-            << u"\r\n××××抗浮安全系数不满足抗浮要求！\r\n\r\n"_s << QString();
+            << QStringList{u"flotation"_s, u"--Areas=-100"_s, u"--show"_s, u"display"_s} << 2
+            << QStringList() << QString() << u"输入错误: 底板面积不能为负,请检查输入是否有误！\n"_s;
         QTest::newRow("empty text refused")
             << QStringList{u"bottom"_s, u"--La="_s} << 2 << QStringList() << QString()
             << u"输入错误: Lx的值应为数字,请检查输入是否有误！\n"_s;
@@ -133,6 +131,45 @@ private Q_SLOTS:
         QTest::newRow("overflow refused")
             << QStringList{u"flotation"_s, u"--Gb1=3e38"_s, u"--GB2=3e38"_s} << 2 << QStringList()
             << QString() << u"输入错误: 输入的数值过大，计算结果溢出,请检查输入是否有误！\n"_s;
+        QTest::newRow("tiny moment refused as too small")
+            << QStringList{u"crack"_s, u"--M=1e-40"_s} << 2 << QStringList() << QString()
+            << u"输入错误: 输入的数值过小，计算结果溢出,请检查输入是否有误！\n"_s;
+        const QString tryHelp = u"\nTry 'marlowen-calc --help'.\n"_s;
+        QTest::newRow("a stray argument")
+            << QStringList{u"wall"_s, u"--type"_s, u"A"_s, u"extra"_s} << 2 << QStringList()
+            << QString() << u"marlowen-calc: unexpected argument 'extra'"_s + tryHelp;
+        QTest::newRow("a stray argument of the report")
+            << QStringList{u"report"_s, u"--input"_s, u"a.json"_s,
+                           u"--out"_s,  u"b.docx"_s,  u"extra"_s}
+            << 2 << QStringList() << QString()
+            << u"marlowen-calc: report: unexpected argument 'extra'"_s + tryHelp;
+        QTest::newRow("an option without its text")
+            << QStringList{u"bottom"_s, u"--La"_s} << 2 << QStringList() << QString()
+            << u"marlowen-calc: option --La needs a text"_s + tryHelp;
+        QTest::newRow("an option given twice")
+            << QStringList{u"bottom"_s, u"--La"_s, u"5"_s, u"--La=6"_s} << 2 << QStringList()
+            << QString() << u"marlowen-calc: option --La is given twice"_s + tryHelp;
+        QTest::newRow("a report option given twice")
+            << QStringList{u"report"_s, u"--input=a.json"_s, u"--out"_s,
+                           u"b.docx"_s, u"--input"_s,        u"c.json"_s}
+            << 2 << QStringList() << QString()
+            << u"marlowen-calc: report: option --input is given twice"_s + tryHelp;
+        QTest::newRow("--help as an option's text is that text")
+            << QStringList{u"bottom"_s, u"--La"_s, u"--help"_s} << 2 << QStringList() << QString()
+            << u"输入错误: Lx的值应为数字,请检查输入是否有误！\n"_s;
+        QTest::newRow("-h as an option's text is that text")
+            << QStringList{u"crack"_s, u"--Com_Con"_s, u"-h"_s} << 2 << QStringList() << QString()
+            << u"输入错误: 混凝土等级应为C20至C65之一,请检查输入是否有误！\n"_s;
+        for (const QString &help : {u"-h"_s, u"--help"_s}) {
+            QTest::addRow("report %s", qPrintable(help))
+                << QStringList{u"report"_s, help} << 0
+                << QStringList{u"Usage: marlowen-calc "_s, u"\nmarlowen-calc report --input FILE"_s}
+                << QString() << QString();
+            QTest::addRow("%s after the options", qPrintable(help))
+                << QStringList{u"flotation"_s, u"--H"_s, u"5"_s, help} << 0
+                << QStringList{u"Usage: marlowen-calc "_s, u"\nmarlowen-calc flotation: "_s}
+                << QString() << QString();
+        }
         QTest::newRow("unknown option")
             << QStringList{u"bottom"_s, u"--Lx"_s, u"5"_s} << 2 << QStringList() << QString()
             << u"marlowen-calc: unknown option --Lx for bottom\nTry 'marlowen-calc --help'.\n"_s;

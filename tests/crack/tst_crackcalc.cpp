@@ -283,6 +283,10 @@ private Q_SLOTS:
         const QString mText = u"弯矩M值应为数字,请检查输入是否有误！"_s;
         const QString bText = u"板的厚度应为数字,请检查输入是否有误！"_s;
         const QString cText = u"保护层厚度应为数字,请检查输入是否有误！"_s;
+        const QString mNegative = u"弯矩M值不能为负,请检查输入是否有误！"_s;
+        const QString bNegative = u"板的厚度不能为负,请检查输入是否有误！"_s;
+        const QString cNegative = u"保护层厚度不能为负,请检查输入是否有误！"_s;
+        const QString tooSmall = u"输入的数值过小，计算结果溢出,请检查输入是否有误！"_s;
         const QString zeroMoment = u"弯矩M值不能为零,请检查输入是否有误！"_s;
         const QString thin = u"板的厚度过小,有效高度h0应大于零,请检查输入是否有误！"_s;
         const QString concrete = u"混凝土等级应为C20至C65之一,请检查输入是否有误！"_s;
@@ -301,12 +305,21 @@ private Q_SLOTS:
         QTest::newRow("C not a number") << QStringList{u"C=3O"_s} << u"C"_s << cText;
         QTest::newRow("numbers before meanings: M zero, C wrong")
             << QStringList{u"M=0"_s, u"C=y"_s} << u"C"_s << cText;
+        // A negative moment, thickness or cover is refused, after the numbers and in their order.
+        QTest::newRow("M negative") << QStringList{u"M=-200"_s} << u"M"_s << mNegative;
+        QTest::newRow("M and C negative: M first")
+            << QStringList{u"M=-200"_s, u"C=-30"_s} << u"M"_s << mNegative;
+        QTest::newRow("cover negative") << QStringList{u"C=-1e-9"_s} << u"C"_s << cNegative;
+        QTest::newRow("numbers before signs")
+            << QStringList{u"M=-200"_s, u"C=x"_s} << u"C"_s << cText;
+        QTest::newRow("signs before meanings: M zero, B negative")
+            << QStringList{u"M=0"_s, u"B=-550"_s} << u"B"_s << bNegative;
         QTest::newRow("M zero") << QStringList{u"M=0"_s} << u"M"_s << zeroMoment;
         QTest::newRow("M negative zero") << QStringList{u"M=-0"_s} << u"M"_s << zeroMoment;
         QTest::newRow("M zero before thin slab")
             << QStringList{u"M=0"_s, u"B=20"_s} << u"M"_s << zeroMoment;
         QTest::newRow("h0 zero") << QStringList{u"B=20"_s} << u"B"_s << thin;
-        QTest::newRow("h0 negative") << QStringList{u"B=-550"_s} << u"B"_s << thin;
+        QTest::newRow("thickness negative") << QStringList{u"B=-550"_s} << u"B"_s << bNegative;
         QTest::newRow("thin slab before grade")
             << QStringList{u"B=10"_s, u"Com_Con=C70"_s} << u"B"_s << thin;
         QTest::newRow("concrete grade not listed")
@@ -334,7 +347,8 @@ private Q_SLOTS:
             << QStringList{u"Distance=0"_s} << u"Distance"_s << spacingSize;
         QTest::newRow("spacing negative")
             << QStringList{u"Distance=-100"_s} << u"Distance"_s << spacingSize;
-        // Results too large for their precision: the field of largest magnitude takes the focus.
+        // Results too large for their precision: the field farthest from 1 in magnitude takes the
+        // focus.
         QTest::newRow("stress overflows") << QStringList{u"M=1e308"_s} << u"M"_s << overflow;
         QTest::newRow("h0 overflows single precision")
             << QStringList{u"B=1e39"_s} << u"B"_s << overflow;
@@ -342,6 +356,8 @@ private Q_SLOTS:
             << QStringList{u"B=1e308"_s} << u"B"_s << overflow;
         QTest::newRow("steel area overflows")
             << QStringList{u"D_steel=1e200"_s} << u"D_steel"_s << overflow;
+        // A tiny moment overflows ψ: the field farthest from 1 is the tiny one.
+        QTest::newRow("tiny moment") << QStringList{u"M=1e-40"_s} << u"M"_s << tooSmall;
         QTest::newRow("tie: first in field order")
             << QStringList{u"M=1e300"_s, u"D_steel=1e300"_s} << u"M"_s << overflow;
     }

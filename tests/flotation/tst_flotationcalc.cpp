@@ -143,6 +143,28 @@ private Q_SLOTS:
         QTest::newRow("A zero in single precision")
             << QStringList{u"1e-50"_s, u"5000"_s, u"2000"_s, u"500"_s, u"500"_s, u"500"_s, u"5"_s}
             << u"Areas"_s << zeroArea;
+        // No value may be negative: the first negative, after the numbers, before the zeros.
+        const QStringList negatives{u"底板面积不能为负,请检查输入是否有误！"_s,
+                                    u"底板重不能为负,请检查输入是否有误！"_s,
+                                    u"顶板重不能为负,请检查输入是否有误！"_s,
+                                    u"壁板重不能为负,请检查输入是否有误！"_s,
+                                    u"设备总重不能为负,请检查输入是否有误！"_s,
+                                    u"其余杂项总重不能为负,请检查输入是否有误！"_s,
+                                    u"水位距底板底面高度不能为负,请检查输入是否有误！"_s};
+        for (int i = 0; i < 7; ++i) {
+            QStringList texts{u"100"_s, u"5000"_s, u"2000"_s, u"500"_s, u"500"_s, u"500"_s, u"5"_s};
+            texts[i] = u"-"_s + texts[i];
+            if (i < 6)
+                texts[6] = u"0"_s; // a zero height is told only after the signs
+            QTest::addRow("%s negative", qPrintable(fields[i]))
+                << texts << fields[i] << negatives[i];
+        }
+        QTest::newRow("numbers before signs")
+            << QStringList{u"-100"_s, u"5000"_s, u"2000"_s, u"500"_s, u"500"_s, u"500"_s, u"x"_s}
+            << u"H"_s << messages[6];
+        QTest::newRow("negative zero is zero")
+            << QStringList{u"-0"_s, u"5000"_s, u"2000"_s, u"500"_s, u"500"_s, u"500"_s, u"5"_s}
+            << u"Areas"_s << zeroArea;
         QTest::newRow("A beyond single precision")
             << QStringList{u"1e39"_s, u"5000"_s, u"2000"_s, u"500"_s, u"500"_s, u"500"_s, u"5"_s}
             << u"Areas"_s << overflow;
@@ -152,6 +174,15 @@ private Q_SLOTS:
         QTest::newRow("ΣG overflows: tie, first in order")
             << QStringList{u"100"_s, u"3e38"_s, u"3e38"_s, u"500"_s, u"500"_s, u"500"_s, u"5"_s}
             << u"Gb1"_s << overflow;
+        // A tiny buoyancy overflows Kf: the field farthest from 1 is a tiny one.
+        QTest::newRow("F tiny: the tiny field, first on a tie")
+            << QStringList{u"1e-30"_s, u"5000"_s, u"2000"_s, u"500"_s,
+                           u"500"_s,   u"500"_s,  u"1e-30"_s}
+            << u"Areas"_s << u"输入的数值过小，计算结果溢出,请检查输入是否有误！"_s;
+        QTest::newRow("F tiny: the tinier field")
+            << QStringList{u"1e-20"_s, u"5000"_s, u"2000"_s, u"500"_s,
+                           u"500"_s,   u"500"_s,  u"1e-30"_s}
+            << u"H"_s << u"输入的数值过小，计算结果溢出,请检查输入是否有误！"_s;
         QTest::newRow("F overflows: largest field")
             << QStringList{u"1e20"_s, u"5000"_s, u"2000"_s, u"500"_s, u"500"_s, u"500"_s, u"2e20"_s}
             << u"H"_s << overflow;

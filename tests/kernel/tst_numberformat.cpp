@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +74,10 @@ private Q_SLOTS:
         QTest::newRow("large in exponent form") << 1e15 << false << u"1E+15"_s;
         QTest::newRow("small fixed") << 0.0001 << false << u"0.0001"_s;
         QTest::newRow("small in exponent form") << -0.000015 << false << u"-1.5E-05"_s;
+        // Fifteen digits of the largest doubles pass the largest double: the text does not read
+        // back as a number (found by fuzzing; the result checks refuse such results first).
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << false << u"1.79769313486232E+308"_s;
         QTest::newRow("single 2.01") << double(2.01f) << true << u"2.01"_s;
         QTest::newRow("single 7 digits") << double(float(1.0 / 3)) << true << u"0.3333333"_s;
         QTest::newRow("single integer") << 200000.0 << true << u"200000"_s;

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -193,6 +197,28 @@ private Q_SLOTS:
         QVERIFY(opener.opened.isEmpty());
         const QStringList left = FilesIn(root.path());
         QCOMPARE(left, blockWithFile ? QStringList{relativeFolder} : QStringList());
+    }
+
+    // A limit on the size of files (ulimit -f) stops the write: the box tells the system's
+    // reason, and no part of the document is left behind.
+    void fileSizeLimitTellsItsReason()
+    {
+        QTemporaryDir folder;
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{4096, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        FakeOpener opener;
+        const std::optional<Message> box =
+            ExportReport(FullStore(BoundaryType::A), {}, folder.path(), kNow, opener.seam())
+                .failure;
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(box);
+        QVERIFY2(box->text.endsWith(u"\r\n"_s + qt_error_string(EFBIG)), qPrintable(box->text));
+        QVERIFY(opener.opened.isEmpty());
+        QCOMPARE(FilesIn(folder.path()), QStringList());
     }
 
     // Written whole, the user is told where; also when no program could open it, which the box

@@ -320,20 +320,25 @@ private Q_SLOTS:
 
         QTest::newRow("a wall field that is no number")
             << QByteArray(R"({"wall": {"type": "A", "Lx": "abc"}})")
-            << u"输入错误: Lx应为数字,请检查输入是否有误！\n"_s;
+            << u"wall: 输入错误: Lx应为数字,请检查输入是否有误！\n"_s;
         QTest::newRow("a wall out of range")
             << QByteArray(R"({"wall": {"type": "C", "Lx": "9.8", "Ly": "6.6"}})")
-            << u"超出范围: 您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！\n"_s;
+            << u"wall: 超出范围: 您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！\n"_s;
         QTest::newRow("a later calculation refused")
             << QByteArray(R"({"wall": {"type": "A"}, "flotation": {"H": "x"}})")
-            << u"输入错误: 水位距底板底面高度应为数字,请检查输入是否有误！\n"_s;
+            << u"flotation: 输入错误: 水位距底板底面高度应为数字,请检查输入是否有误！\n"_s;
+        QTest::newRow("two calculations refused, each named")
+            << QByteArray(R"({"crack": {"M": "-1"}, "bottom": {"La": "-9"}})")
+            << u"bottom: 输入错误: Lx的值不能为负,请检查输入是否有误！\n"
+               "crack: 输入错误: 弯矩M值不能为负,请检查输入是否有误！\n"_s;
         QTest::newRow("no calculation")
             << QByteArray("{}") << u"错误: 没有计算数据可写入！请先进行计算！\n"_s;
         QTest::newRow("a boundary type only") << QByteArray(R"({"boundaryType": 2})")
                                               << u"错误: 没有计算数据可写入！请先进行计算！\n"_s;
     }
 
-    // A refusal prints its boxes and writes nothing, not even over an older file.
+    // A refusal prints its boxes after the name of their calculation and writes nothing, not
+    // even over an older file.
     void refusals()
     {
         QFETCH(QByteArray, json);

@@ -224,6 +224,48 @@ private Q_SLOTS:
         QTest::newRow("C ratios round apart")
             << BoundaryType::C << With({{u"Lx"_s, u"4.99996"_s}, {u"Ly"_s, u"10"_s}})
             << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeC;
+        // Values out of their physical range, each named, after the numbers and in the order of
+        // the validation; the friction angle first.
+        const QString angle = u"内摩擦角应在0°至90°之间,请检查输入是否有误！"_s;
+        QTest::newRow("φ far above 90")
+            << BoundaryType::A << With({{u"JD"_s, u"1000"_s}}) << QStringList{u"JD"_s}
+            << QStringList{u"输入错误"_s} << angle;
+        QTest::newRow("φ 90") << BoundaryType::B << With({{u"JD"_s, u"90"_s}})
+                              << QStringList{u"JD"_s} << QStringList{u"输入错误"_s} << angle;
+        QTest::newRow("φ negative") << BoundaryType::C << With({{u"JD"_s, u"-0.5"_s}})
+                                    << QStringList{u"JD"_s} << QStringList{u"输入错误"_s} << angle;
+        QTest::newRow("H2 negative")
+            << BoundaryType::A << With({{u"H2"_s, u"-5"_s}}) << QStringList{u"H2"_s}
+            << QStringList{u"输入错误"_s} << u"H2的数值不能为负,请检查输入是否有误！"_s;
+        QTest::newRow("every value out of range")
+            << BoundaryType::A
+            << With({{u"JD"_s, u"-30"_s},
+                     {u"ZD"_s, u"-18"_s},
+                     {u"ZD1"_s, u"-19.1"_s},
+                     {u"Q"_s, u"-10"_s},
+                     {u"H1"_s, u"-1"_s},
+                     {u"H2"_s, u"-5"_s},
+                     {u"Hw"_s, u"-5"_s},
+                     {u"Lx"_s, u"-6.6"_s},
+                     {u"Ly"_s, u"-9.8"_s}})
+            << QStringList{u"JD"_s, u"ZD"_s, u"ZD1"_s, u"Q"_s, u"H1"_s,
+                           u"H2"_s, u"Lx"_s, u"Ly"_s,  u"Hw"_s}
+            << QStringList(9, u"输入错误"_s) << angle;
+        QTest::newRow("soil weight negative")
+            << BoundaryType::B << With({{u"ZD"_s, u"-18"_s}}) << QStringList{u"ZD"_s}
+            << QStringList{u"输入错误"_s} << u"土的重度不能为负,请检查输入是否有误！"_s;
+        // A negative span is named, not taken for a side ratio out of range.
+        QTest::newRow("negative spans")
+            << BoundaryType::A << With({{u"Lx"_s, u"-5"_s}, {u"Ly"_s, u"-5"_s}})
+            << QStringList{u"Lx"_s, u"Ly"_s} << QStringList(2, u"输入错误"_s)
+            << u"Lx不能为负,请检查输入是否有误！"_s;
+        QTest::newRow("one negative span")
+            << BoundaryType::C << With({{u"Ly"_s, u"-9.8"_s}}) << QStringList{u"Ly"_s}
+            << QStringList{u"输入错误"_s} << u"Ly不能为负,请检查输入是否有误！"_s;
+        QTest::newRow("numbers before values")
+            << BoundaryType::A << With({{u"JD"_s, u"1000"_s}, {u"Hw"_s, u"x"_s}})
+            << QStringList{u"Hw"_s} << QStringList{u"输入错误"_s}
+            << u"水位高度应为数字,请检查输入是否有误！"_s;
         QTest::newRow("overflow of single precision")
             << BoundaryType::A << With({{u"Q"_s, u"1.1e39"_s}}) << QStringList{u"Q"_s}
             << QStringList{u"输入错误"_s} << u"输入的数值过大，计算结果溢出,请检查输入是否有误！"_s;
@@ -269,7 +311,29 @@ private Q_SLOTS:
         QTest::newRow("B 2.00") << BoundaryType::B << u"5"_s << u"10"_s;
         QTest::newRow("C 1.00") << BoundaryType::C << u"4"_s << u"4"_s;
         QTest::newRow("C 0.50") << BoundaryType::C << u"5"_s << u"10"_s;
-        QTest::newRow("negative spans") << BoundaryType::A << u"-5"_s << u"-5"_s;
+    }
+
+    // Zero keeps its answer, and so do the ends of the friction angle's range.
+    void valuesAtTheirLimitsAccepted_data()
+    {
+        QTest::addColumn<BoundaryType>("type");
+        QTest::addColumn<WallInputs>("inputs");
+        QTest::newRow("φ 0") << BoundaryType::A << With({{u"JD"_s, u"0"_s}});
+        QTest::newRow("φ just below 90") << BoundaryType::B << With({{u"JD"_s, u"89.99"_s}});
+        QTest::newRow("no live load") << BoundaryType::C << With({{u"Q"_s, u"0"_s}});
+        QTest::newRow("groundwater at the surface") << BoundaryType::A << With({{u"H1"_s, u"0"_s}});
+        QTest::newRow("groundwater at the bottom") << BoundaryType::B << With({{u"H2"_s, u"0"_s}});
+        QTest::newRow("empty tank") << BoundaryType::C << With({{u"Hw"_s, u"0"_s}});
+        QTest::newRow("negative zero") << BoundaryType::A << With({{u"ZD"_s, u"-0"_s}});
+    }
+
+    void valuesAtTheirLimitsAccepted()
+    {
+        QFETCH(BoundaryType, type);
+        QFETCH(WallInputs, inputs);
+        const CalcOutcome outcome = CalculateWall(type, inputs);
+        QVERIFY2(outcome.accepted(), qPrintable(outcome.refusal.value(0).text));
+        QVERIFY(!outcome.report.isEmpty());
     }
 
     void rangeEndsAccepted()
@@ -280,11 +344,13 @@ private Q_SLOTS:
         QVERIFY(CalculateWall(type, With({{u"Lx"_s, lx}, {u"Ly"_s, ly}})).accepted());
     }
 
-    // Only Lx and Ly matter to the range check; no other text of the type is refused there.
+    // Only Lx and Ly matter to the range check; no other text of the type is refused there, nor a
+    // span that the calculation's checks name.
     void rangeCheckNeedsNumbers()
     {
         QVERIFY(!WallRangeCheck(BoundaryType::A, With({{u"Lx"_s, u""_s}})));
         QVERIFY(!WallRangeCheck(BoundaryType::C, With({{u"Ly"_s, u"x"_s}})));
+        QVERIFY(!WallRangeCheck(BoundaryType::A, With({{u"Lx"_s, u"-5"_s}})));
         QVERIFY(WallRangeCheck(BoundaryType::C, With({{u"Lx"_s, u"9.8"_s}, {u"Ly"_s, u"6.6"_s}})));
     }
 
