@@ -12,8 +12,7 @@
 
 namespace {
 
-template <class Run>
-void Calculation(benchmark::State &state, Run run)
+template <class Run> void Calculation(benchmark::State &state, Run run)
 {
     QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
     for (auto _ : state) {

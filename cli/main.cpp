@@ -71,7 +71,8 @@ int RunCalculation(const Calculation &command, const Options &options)
     }
     for (const FieldHelp &f : command.fields) {
         if (!f.choices.isEmpty() && !texts.contains(f.name))
-            return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') + u")"_s);
+            return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') +
+                              u")"_s);
     }
 
     const CalcOutcome outcome = command.run({texts});

@@ -24,11 +24,7 @@ constexpr std::u16string_view kTahomaFaces[] = {
 // for Noto Serif CJK, Qt's PDF writer maps some characters to their Kangxi-radical twins (土 to
 // ⼟), so that the PDF's text cannot be searched: it stands in only when no other is installed.
 constexpr std::u16string_view kSongFaces[] = {
-    u"SimSun",
-    u"AR PL UMing CN",
-    u"AR PL SungtiL GB",
-    u"Noto Serif CJK SC",
-    u"Source Han Serif SC",
+    u"SimSun", u"AR PL UMing CN", u"AR PL SungtiL GB", u"Noto Serif CJK SC", u"Source Han Serif SC",
 };
 
 QString FirstInstalled(std::span<const std::u16string_view> faces)

@@ -52,8 +52,7 @@ std::unique_ptr<QTextLayout> LayOutParagraph(const ParagraphBlock &paragraph, do
     }
     const TextRole role = paragraph.runs.isEmpty() ? emptyRole : paragraph.runs.front().role;
     auto layout = std::make_unique<QTextLayout>(text, ReportFont(role));
-    QTextOption option(paragraph.alignment == Alignment::Centre ? Qt::AlignHCenter
-                                                                : Qt::AlignLeft);
+    QTextOption option(paragraph.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTabStopDistance(kTabStop);
     layout->setTextOption(option);
@@ -124,8 +123,8 @@ void ReportPrinter::layOut(const ReportLayout &layout)
             const QTextLayout &text = *m_texts.back();
             const bool heading = p.headingLevel != kBodyLevel;
             for (int i = 0; i < text.lineCount(); ++i) {
-                units.push_back({b, i, text.lineAt(i).height(),
-                                 heading && i + 1 == text.lineCount()});
+                units.push_back(
+                    {b, i, text.lineAt(i).height(), heading && i + 1 == text.lineCount()});
             }
         };
         const auto drawing = [&](const DrawingBlock &d) {

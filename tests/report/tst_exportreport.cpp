@@ -112,9 +112,9 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(ExportReport(store, {}, folder.path(), kNow, opener.seam()).failure,
                      std::nullopt);
-        QCOMPARE(FilesIn(folder.path()),
-                 (QStringList{u"计算书-20240307-140509-2.docx"_s, u"计算书-20240307-140509-3.docx"_s,
-                              u"计算书-20240307-140509.docx"_s}));
+        QCOMPARE(FilesIn(folder.path()), (QStringList{u"计算书-20240307-140509-2.docx"_s,
+                                                      u"计算书-20240307-140509-3.docx"_s,
+                                                      u"计算书-20240307-140509.docx"_s}));
         QCOMPARE(opener.opened.size(), 3);
         QCOMPARE(Read(folder.filePath(u"计算书-20240307-140509-3.docx"_s)),
                  Read(folder.filePath(u"计算书-20240307-140509.docx"_s)));

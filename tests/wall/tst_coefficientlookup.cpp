@@ -13,9 +13,9 @@ namespace {
 const CoefficientTable *TableNamed(const QString &name)
 {
     static const QHash<QString, const CoefficientTable *> tables = {
-        {u"UniformA"_s, &kUniformA},         {u"TriangularA"_s, &kTriangularA},
-        {u"UniformB"_s, &kUniformB},         {u"TriangularB"_s, &kTriangularB},
-        {u"UniformC"_s, &kUniformC},         {u"TriangularC"_s, &kTriangularC},
+        {u"UniformA"_s, &kUniformA}, {u"TriangularA"_s, &kTriangularA},
+        {u"UniformB"_s, &kUniformB}, {u"TriangularB"_s, &kTriangularB},
+        {u"UniformC"_s, &kUniformC}, {u"TriangularC"_s, &kTriangularC},
     };
     return tables.value(name);
 }
@@ -37,9 +37,8 @@ private Q_SLOTS:
                                   << QStringList{u"3.33"_s, u"50.00"_s, u"9.33"_s, u"15.17"_s,
                                                  u"74.50"_s};
         // φ = 0: K = 1, so Pa = q and Pv = H2·(γ'−10).
-        QTest::newRow("no friction") << u"0"_s
-                                     << QStringList{u"10.00"_s, u"50.00"_s, u"28.00"_s,
-                                                    u"45.50"_s, u"123.50"_s};
+        QTest::newRow("no friction")
+            << u"0"_s << QStringList{u"10.00"_s, u"50.00"_s, u"28.00"_s, u"45.50"_s, u"123.50"_s};
     }
 
     void pressures()
@@ -77,9 +76,11 @@ private Q_SLOTS:
                                 << QString::fromLatin1(ly) << expected;
         };
         row("A uniform, defaults", "UniformA", "6.6", "9.8",
-            {u"-0.06157"_s, u"0.04330"_s, u"0.03825"_s, u"0.01139"_s, u"-0.07916"_s, u"-0.05688"_s});
+            {u"-0.06157"_s, u"0.04330"_s, u"0.03825"_s, u"0.01139"_s, u"-0.07916"_s,
+             u"-0.05688"_s});
         row("A triangular, defaults", "TriangularA", "6.6", "9.8",
-            {u"-0.00155"_s, u"0.00658"_s, u"0.01828"_s, u"0.00718"_s, u"-0.03853"_s, u"-0.04193"_s});
+            {u"-0.00155"_s, u"0.00658"_s, u"0.01828"_s, u"0.00718"_s, u"-0.03853"_s,
+             u"-0.04193"_s});
         row("A first row", "UniformA", "10", "3", {u"-0.03450"_s});
         row("A first row, triangular", "TriangularA", "10", "3", {u"-0.00790"_s});
         row("A last row", "UniformA", "5", "10", {u"-0.06370"_s});
@@ -113,8 +114,10 @@ private Q_SLOTS:
             {u"0.02348"_s, u"0.02392"_s, u"0.01649"_s, u"0.01769"_s, u"-0.06122"_s});
         row("B near square, triangular", "TriangularB", "5", "5.1",
             {u"0.01089"_s, u"0.01089"_s, u"0.00838"_s, u"0.00946"_s, u"-0.02919"_s});
-        row("B row 0.75 of part 1, uniform", "UniformB", "6", "8", {u"0.03310"_s, u"0.03350"_s, u"0.01090"_s});
-        row("B row 0.75 of part 2, triangular", "TriangularB", "6", "8", {u"0.01580"_s, u"0.01590"_s, u"0.00590"_s});
+        row("B row 0.75 of part 1, uniform", "UniformB", "6", "8",
+            {u"0.03310"_s, u"0.03350"_s, u"0.01090"_s});
+        row("B row 0.75 of part 2, triangular", "TriangularB", "6", "8",
+            {u"0.01580"_s, u"0.01590"_s, u"0.00590"_s});
         // Two printed entries of the uniform part 1 broke their columns; these are the mended ones.
         row("B mended 0.90", "UniformB", "9", "10", {u"0.02680"_s, u"0.02730"_s, u"0.01490"_s});
         row("B mended 0.95", "UniformB", "9.5", "10",
@@ -130,7 +133,8 @@ private Q_SLOTS:
         row("C square, triangular", "TriangularC", "4", "4",
             {u"0.00880"_s, u"0.00880"_s, u"0.00880"_s, u"0.01000"_s, u"-0.02570"_s, u"-0.01790"_s,
              u"-0.03340"_s});
-        row("C first row, uniform", "UniformC", "5", "10", {u"0.04000"_s, u"0.00380"_s, u"-0.08290"_s});
+        row("C first row, uniform", "UniformC", "5", "10",
+            {u"0.04000"_s, u"0.00380"_s, u"-0.08290"_s});
         row("C first row of part 2", "TriangularC", "5", "10",
             {u"0.02000"_s, u"0.02250"_s, u"0.00190"_s, u"0.00880"_s, u"-0.04140"_s, u"-0.01120"_s,
              u"-0.04580"_s});
@@ -173,7 +177,8 @@ private Q_SLOTS:
         QTest::newRow("B too tall") << u"TriangularB"_s << u"4.9"_s << u"10"_s;
         QTest::newRow("C uniform, wide panel") << u"UniformC"_s << u"10"_s << u"5"_s;
         // Lx/Ly rounds to 0.50000 while Ly/Lx rounds to 2.00002.
-        QTest::newRow("C triangular, ratios disagree") << u"TriangularC"_s << u"4.99996"_s << u"10"_s;
+        QTest::newRow("C triangular, ratios disagree")
+            << u"TriangularC"_s << u"4.99996"_s << u"10"_s;
         QTest::newRow("C zero span") << u"TriangularC"_s << u"5"_s << u"0"_s;
     }
 

@@ -98,12 +98,13 @@ private Q_SLOTS:
         QTest::newRow("A water pressure in general form")
             << BoundaryType::A << square << 45 << u"Lx=5m；P=50KN/m"_s;
         const WallInputs typed = With({{u"Lx"_s, u"6.60"_s}});
-        QTest::newRow("A span as typed") << BoundaryType::A << typed << 13
-                                         << u"LDx=6.60m；LDy=9.8m"_s;
-        QTest::newRow("A span as typed, water") << BoundaryType::A << typed << 45
-                                                << u"Lx=6.60m；P=50KN/m"_s;
+        QTest::newRow("A span as typed")
+            << BoundaryType::A << typed << 13 << u"LDx=6.60m；LDy=9.8m"_s;
+        QTest::newRow("A span as typed, water")
+            << BoundaryType::A << typed << 45 << u"Lx=6.60m；P=50KN/m"_s;
         QTest::newRow("B square of the shorter side")
-            << BoundaryType::B << WallInputs{} << 18 << u"Pa×Min(LDx,LDy)U2 =Pa×43.56=145.200KN-m"_s;
+            << BoundaryType::B << WallInputs{} << 18
+            << u"Pa×Min(LDx,LDy)U2 =Pa×43.56=145.200KN-m"_s;
         QTest::newRow("B shorter side")
             << BoundaryType::B << WallInputs{} << 50 << u"Min(Lx,Ly)=6.600m；P=50KN/m"_s;
         QTest::newRow("B shorter side is Ly on a tie")
@@ -119,24 +120,23 @@ private Q_SLOTS:
         QTest::newRow("B side rounded to three decimals")
             << BoundaryType::B << With({{u"Lx"_s, u"6.6666"_s}}) << 50
             << u"Min(Lx,Ly)=6.667m；P=50KN/m"_s;
-        QTest::newRow("B no water")
-            << BoundaryType::B << With({{u"Hw"_s, u"0"_s}}) << 56
-            << u"MU0Dx水=-0.03844×0.00=0.000KN-m"_s;
+        QTest::newRow("B no water") << BoundaryType::B << With({{u"Hw"_s, u"0"_s}}) << 56
+                                    << u"MU0Dx水=-0.03844×0.00=0.000KN-m"_s;
         QTest::newRow("B Poisson conversion from the rounded moments")
             << BoundaryType::B << WallInputs{} << 43 << u"MDx'=58.945+1/6×MDy=61.566KN-m"_s;
         // Moments of a thousand and more carry the group separator and are read back.
         QTest::newRow("B grouped moments read back")
             << BoundaryType::B << With({{u"Q"_s, u"10,000"_s}}) << 43
             << u"MDx'=5,275.115+1/6×MDy=5,480.813KN-m"_s;
-        QTest::newRow("C load labels") << BoundaryType::C << WallInputs{} << 10
-                                       << u"水侧压力：Pw=γw×HD2=50.00KN/mU2"_s;
+        QTest::newRow("C load labels")
+            << BoundaryType::C << WallInputs{} << 10 << u"水侧压力：Pw=γw×HD2=50.00KN/mU2"_s;
         QTest::newRow("C both parts and the once-rounded sum")
             << BoundaryType::C << WallInputs{} << 39
             << u"MU0Dy(下边)=MU0Dy1+MU0Dy22=-8.278+-130.015=-138.293KN-m"_s;
         QTest::newRow("C shorter side")
             << BoundaryType::C << WallInputs{} << 47 << u"Min(Lx,Ly)=6.600m；P=50KN/m"_s;
-        QTest::newRow("C no water")
-            << BoundaryType::C << With({{u"Hw"_s, u"0"_s}}) << 47 << u"Min(Lx,Ly)=6.600m；P=0KN/m"_s;
+        QTest::newRow("C no water") << BoundaryType::C << With({{u"Hw"_s, u"0"_s}}) << 47
+                                    << u"Min(Lx,Ly)=6.600m；P=0KN/m"_s;
         // An exponent is read as the number it stands for and copied as typed.
         QTest::newRow("exponent input") << BoundaryType::A << With({{u"Q"_s, u"1e1"_s}}) << 9
                                         << u"地面活荷载侧压力：Pa=q×tgU2(45°－φ/2)=3.33KN/mU2；"_s;
@@ -194,33 +194,42 @@ private Q_SLOTS:
             << u"Ly应为数字,请检查输入是否有误！"_s;
         QTest::newRow("Lx ends the check")
             << BoundaryType::C << With({{u"Lx"_s, u"6,6"_s}, {u"Ly"_s, u""_s}, {u"Hw"_s, u""_s}})
-            << QStringList{u"Lx"_s} << QStringList{u"输入错误"_s} << u"Lx应为数字,请检查输入是否有误！"_s;
+            << QStringList{u"Lx"_s} << QStringList{u"输入错误"_s}
+            << u"Lx应为数字,请检查输入是否有误！"_s;
         QTest::newRow("water depth")
             << BoundaryType::A << With({{u"Hw"_s, u" "_s}}) << QStringList{u"Hw"_s}
             << QStringList{u"输入错误"_s} << u"水位高度应为数字,请检查输入是否有误！"_s;
         // A span that is not a number skips the range check: the validation names it.
         QTest::newRow("no range check without numbers")
             << BoundaryType::A << With({{u"Lx"_s, u"abc"_s}, {u"Ly"_s, u"0"_s}})
-            << QStringList{u"Lx"_s} << QStringList{u"输入错误"_s} << u"Lx应为数字,请检查输入是否有误！"_s;
+            << QStringList{u"Lx"_s} << QStringList{u"输入错误"_s}
+            << u"Lx应为数字,请检查输入是否有误！"_s;
         // The range check comes before the validation of the other fields.
         QTest::newRow("range before validation")
             << BoundaryType::A << With({{u"Ly"_s, u"20"_s}, {u"ZD"_s, u"x"_s}})
             << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeA;
-        QTest::newRow("A above 2.00") << BoundaryType::A << With({{u"Lx"_s, u"1"_s}, {u"Ly"_s, u"2.00001"_s}})
-                                      << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeA;
-        QTest::newRow("A zero span") << BoundaryType::A << With({{u"Lx"_s, u"0"_s}})
-                                     << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeA;
-        QTest::newRow("A both zero") << BoundaryType::A << With({{u"Lx"_s, u"0"_s}, {u"Ly"_s, u"0"_s}})
-                                     << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeA;
-        QTest::newRow("B below 0.50") << BoundaryType::B << With({{u"Lx"_s, u"10"_s}, {u"Ly"_s, u"4.9"_s}})
-                                      << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeB;
-        QTest::newRow("B above 2.00") << BoundaryType::B << With({{u"Lx"_s, u"1"_s}, {u"Ly"_s, u"2.00001"_s}})
-                                      << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeB;
-        QTest::newRow("B zero span") << BoundaryType::B << With({{u"Ly"_s, u"0"_s}})
-                                     << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeB;
+        QTest::newRow("A above 2.00")
+            << BoundaryType::A << With({{u"Lx"_s, u"1"_s}, {u"Ly"_s, u"2.00001"_s}})
+            << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeA;
+        QTest::newRow("A zero span")
+            << BoundaryType::A << With({{u"Lx"_s, u"0"_s}}) << QStringList{QString()}
+            << QStringList{u"超出范围"_s} << kRangeA;
+        QTest::newRow("A both zero")
+            << BoundaryType::A << With({{u"Lx"_s, u"0"_s}, {u"Ly"_s, u"0"_s}})
+            << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeA;
+        QTest::newRow("B below 0.50")
+            << BoundaryType::B << With({{u"Lx"_s, u"10"_s}, {u"Ly"_s, u"4.9"_s}})
+            << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeB;
+        QTest::newRow("B above 2.00")
+            << BoundaryType::B << With({{u"Lx"_s, u"1"_s}, {u"Ly"_s, u"2.00001"_s}})
+            << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeB;
+        QTest::newRow("B zero span")
+            << BoundaryType::B << With({{u"Ly"_s, u"0"_s}}) << QStringList{QString()}
+            << QStringList{u"超出范围"_s} << kRangeB;
         // Type C tests Lx/Ly: Ly/Lx 0.67347 is refused although its message names Ly/Lx.
-        QTest::newRow("C wide panel") << BoundaryType::C << With({{u"Lx"_s, u"9.8"_s}, {u"Ly"_s, u"6.6"_s}})
-                                      << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeC;
+        QTest::newRow("C wide panel")
+            << BoundaryType::C << With({{u"Lx"_s, u"9.8"_s}, {u"Ly"_s, u"6.6"_s}})
+            << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeC;
         QTest::newRow("C ratios round apart")
             << BoundaryType::C << With({{u"Lx"_s, u"4.99996"_s}, {u"Ly"_s, u"10"_s}})
             << QStringList{QString()} << QStringList{u"超出范围"_s} << kRangeC;
@@ -363,9 +372,10 @@ private Q_SLOTS:
                     const CalcOutcome outcome = CalculateWall(
                         type, With({{QString::fromLatin1(field), QString::fromLatin1(huge)}}));
                     const QString all = outcome.report + outcome.result.text;
-                    QVERIFY2(!all.contains(u"inf"_s, Qt::CaseInsensitive)
-                                 && !all.contains(u"nan"_s, Qt::CaseInsensitive),
-                             qPrintable(QString::fromLatin1(field) + u" "_s + QString::fromLatin1(huge)));
+                    QVERIFY2(!all.contains(u"inf"_s, Qt::CaseInsensitive) &&
+                                 !all.contains(u"nan"_s, Qt::CaseInsensitive),
+                             qPrintable(QString::fromLatin1(field) + u" "_s +
+                                        QString::fromLatin1(huge)));
                 }
             }
         }
