@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu bar of the main window: the project's files, every calculation, the report and the
 // about box.
 #include "app/mainwindow.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Marlowen developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack --preset release` (or `cpack -G DEB` in a build directory) makes
 # marlowen_<version>_<arch>.deb from the install rules, with the shared-library dependencies
 # computed by dpkg-shlibdeps (package dpkg-dev).

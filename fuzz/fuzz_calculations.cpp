@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every calculation of the registry on fuzzed field texts, as the windows, the command line and
 // the files hand them over. The input is lines "name=text": the first names the calculation (and
 // after a blank a locale, zh_CN when none), the others its fields.

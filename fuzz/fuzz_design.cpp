@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reinforcement design on fuzzed field texts and moments. The input is lines "name=text":
 // the design's fields by name, and moments "wall=VALUE", "water=VALUE" or "slab=VALUE" (of the
 // wall under earth pressure, under water pressure, of the bottom slab), each rounded to three

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report layout written as a .docx package, from fuzzed report sections with drawings and a
 // table anchored anywhere: the package is a zip that opens, and each of its XML parts is well
 // formed. The input: a byte for the drawing, a byte for the line of the drawing and one for the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The markup conversion of report text against the reference that does the passes one character
 // at a time: the same paragraphs, runs and styles for any text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number test and conversion and the number formats, under locales with other decimal
 // points, grouping and digits: whatever ParseNumber reads, FormatFixed and FormatGeneral write
 // texts that it reads back to the same number, as rounded, and LeadingNumber agrees with it on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader of project files (.marlowen) and of the command line's case files: any bytes are a
 // project or a refusal that says why; a project saves and opens again as the same project, and
 // the calculations of its report run.

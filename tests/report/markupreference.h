@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The markup conversion done the slow and obvious way, one character at a time, and a notation

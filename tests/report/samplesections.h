@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Marlowen developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Report sections of the four calculations for their window defaults, and a store holding all
