@@ -222,7 +222,9 @@ void ReportPrinter::paintRow(QPainter &painter, const Block &block, int row,
 void ReportPrinter::paintPieces(QPainter &painter, int page) const
 {
     painter.setPen(Qt::black);
-    const auto [from, to] = std::ranges::equal_range(m_placed, page, {}, &Placement::page);
+    // Two bounds rather than equal_range: clang's fuzz build cannot unpack libstdc++'s subrange.
+    const auto from = std::ranges::lower_bound(m_placed, page, {}, &Placement::page);
+    const auto to = std::ranges::upper_bound(m_placed, page, {}, &Placement::page);
     for (auto placed = from; placed != to; ++placed) {
         const Block &block = m_blocks[size_t(placed->block)];
         switch (block.kind) {
