@@ -3,8 +3,8 @@
 
 #include "app/calcforms.h"
 
-#include "crack/crackmaterials.h"
 #include "kernel/drawingid.h"
+#include "materials/grades.h"
 #include "ui/formkit.h"
 
 namespace {

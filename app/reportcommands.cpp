@@ -5,7 +5,7 @@
 
 #include "app/appstate.h"
 #include "app/reportpreview.h"
-#include "report/reportprinter.h"
+#include "document/reportprinter.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "report/exportreport.h"
+#include "document/exportreport.h"
 
 #include <QObject>
 

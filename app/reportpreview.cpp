@@ -4,7 +4,7 @@
 #include "app/reportpreview.h"
 
 #include "app/reportcommands.h"
-#include "report/reportprinter.h"
+#include "document/reportprinter.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 
-#include "report/reportprinter.h"
+#include "document/reportprinter.h"
 
 #include <QApplication>
 #include <QDir>

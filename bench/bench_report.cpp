@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/reportdocument.h"
+#include "document/reportdocument.h"
 #include "report/reportlayout.h"
 #include "report/reportmarkup.h"
 #include "tests/report/samplesections.h"

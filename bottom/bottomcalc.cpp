@@ -5,7 +5,7 @@
 
 #include "kernel/numberformat.h"
 #include "kernel/textlines.h"
-#include "wall/coefficienttables.h"
+#include "plates/coefficienttables.h"
 
 #include <array>
 #include <optional>

@@ -6,10 +6,11 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reportusage.h"
+#include "document/exportreport.h"
+#include "document/reportpdf.h"
+#include "kernel/atomicfile.h"
 #include "project/projectfile.h"
-#include "report/exportreport.h"
 #include "report/projectreport.h"
-#include "report/reportpdf.h"
 
 #include <QDateTime>
 #include <QFile>

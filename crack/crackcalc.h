@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "crack/crackmaterials.h"
 #include "crack/crackwidthcheck.h"
 #include "kernel/computed.h"
 #include "kernel/inputfield.h"
 #include "kernel/message.h"
+#include "materials/grades.h"
 
 #include <QString>
 

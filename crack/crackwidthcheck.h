@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "crack/crackmaterials.h"
+#include "materials/grades.h"
 
 #include <tuple>
 

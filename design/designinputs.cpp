@@ -3,8 +3,8 @@
 
 #include "design/designinputs.h"
 
-#include "crack/crackmaterials.h"
 #include "design/designbars.h"
+#include "materials/grades.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "design/designmaterials.h"
 #include "kernel/numberformat.h"
 #include "kernel/shownmoment.h"
+#include "materials/designmaterials.h"
 
 #include <QList>
 #include <QString>

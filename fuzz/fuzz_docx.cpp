@@ -7,9 +7,9 @@
 // table, then the texts of the five sections and the rows of the table (cells apart by 0x1F),
 // apart by 0x1E.
 
+#include "document/reportdocument.h"
 #include "fuzz/fuzzcheck.h"
-#include "report/reportdocument.h"
-#include "tests/report/docxpackage.h"
+#include "tests/document/docxpackage.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -6,7 +6,6 @@
 #include "project/projectdata.h"
 
 #include <QByteArray>
-#include <QFileDevice>
 #include <QJsonObject>
 #include <QString>
 
@@ -49,11 +48,3 @@ QByteArray SerializeProject(const ProjectData &data);
 // Writes the project file atomically (the old file stays whole until the new one is complete);
 // the system's reason when it could not be written.
 std::optional<QString> WriteProjectFile(const QString &path, const ProjectData &data);
-
-// Writes all the bytes into a file opened unbuffered, each part until the system refuses one: a
-// short write keeps no reason, the next one fails with it (a full disk, a file-size limit).
-// The system's reason when not all could be written.
-std::optional<QString> WriteWhole(QFileDevice &file, const QByteArray &bytes);
-
-// Replaces the file with the bytes atomically; the system's reason when it could not.
-std::optional<QString> WriteFileAtomically(const QString &path, const QByteArray &bytes);

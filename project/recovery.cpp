@@ -3,6 +3,7 @@
 
 #include "project/recovery.h"
 
+#include "kernel/atomicfile.h"
 #include "project/projectfile.h"
 
 #include <QDir>

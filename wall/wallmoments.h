@@ -6,7 +6,7 @@
 #include "kernel/boundarytype.h"
 #include "kernel/computed.h"
 #include "kernel/shownmoment.h"
-#include "wall/coefficienttable.h"
+#include "plates/coefficienttable.h"
 #include "wall/wallinputs.h"
 #include "wall/wallpressures.h"
 

@@ -5,7 +5,7 @@
 
 #include "kernel/drawingid.h"
 #include "kernel/numberformat.h"
-#include "wall/coefficienttables.h"
+#include "plates/coefficienttables.h"
 #include "wall/wallsection.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "wall/wallcalc.h"
 
 #include "kernel/numberformat.h"
-#include "wall/coefficienttables.h"
+#include "plates/coefficienttables.h"
 #include "wall/wallsection.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "crack/crackmaterials.h"
 #include "designmoments.h"
+#include "materials/grades.h"
 
 #include <QLocale>
 #include <QTest>

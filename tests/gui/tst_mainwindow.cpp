@@ -3,7 +3,7 @@
 
 #include "guitest.h"
 
-#include "report/exportreport.h"
+#include "document/exportreport.h"
 #include "wall/wallcalc.h"
 
 #include <QApplication>

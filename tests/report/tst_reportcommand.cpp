@@ -7,7 +7,7 @@
 #include "report/reportmarkup.h"
 #include "report/reportstore.h"
 #include "resources/drawings.h"
-#include "tests/report/docxpackage.h"
+#include "tests/document/docxpackage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "design/designmaterials.h"
+#include "materials/designmaterials.h"
 
-#include "crack/crackmaterials.h"
 #include "kernel/numberformat.h"
+#include "materials/grades.h"
 
 #include <algorithm>
 #include <iterator>

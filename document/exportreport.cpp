@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/exportreport.h"
+#include "document/exportreport.h"
 
-#include "project/projectfile.h"
-#include "report/reportdocument.h"
+#include "document/reportdocument.h"
+#include "kernel/atomicfile.h"
 
 #include <QDesktopServices>
 #include <QDir>

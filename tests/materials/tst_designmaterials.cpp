@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "crack/crackmaterials.h"
-#include "design/designmaterials.h"
+#include "materials/designmaterials.h"
+#include "materials/grades.h"
 
 #include <QLocale>
 #include <QTest>

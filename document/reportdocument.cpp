@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/reportdocument.h"
+#include "document/reportdocument.h"
 
-#include "report/docxwriter.h"
+#include "document/docxwriter.h"
 #include "resources/drawings.h"
 
 #include <QGuiApplication>

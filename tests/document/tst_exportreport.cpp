@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/exportreport.h"
-#include "report/reportdocument.h"
-#include "tests/report/docxpackage.h"
+#include "document/exportreport.h"
+#include "document/reportdocument.h"
+#include "tests/document/docxpackage.h"
 #include "tests/report/samplesections.h"
 
 #include <QDir>

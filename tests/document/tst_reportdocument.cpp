@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/reportdocument.h"
+#include "document/reportdocument.h"
 #include "report/reportmarkup.h"
 #include "resources/drawings.h"
-#include "tests/report/docxpackage.h"
+#include "tests/document/docxpackage.h"
 #include "tests/report/samplesections.h"
 
 #include <QLocale>

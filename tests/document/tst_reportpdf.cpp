@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/reportpdf.h"
-#include "report/reportprinter.h"
+#include "document/reportpdf.h"
+#include "document/reportprinter.h"
 #include "tests/report/samplesections.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/docxwriter.h"
+#include "document/docxwriter.h"
 
 #include "report/reportlayout.h"
 

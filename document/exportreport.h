@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "document/reportpdf.h"
 #include "kernel/message.h"
 #include "report/reportlayout.h"
-#include "report/reportpdf.h"
 #include "report/reportstore.h"
 
 #include <QDateTime>

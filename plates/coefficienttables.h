@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "wall/coefficienttable.h"
+#include "plates/coefficienttable.h"
 
 // The six wall-panel tables, by edge condition and load shape. Uniform columns, in order:
 // type A: M0xz, Mox, Mx, My, M0x, M0y; type B: Mx, Mxmax, My, Mymax, M0x, M0y;

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestCrackMaterials : public QObject
+class TestGrades : public QObject
 {
     Q_OBJECT
 
@@ -174,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrackMaterials)
-#include "tst_crackmaterials.moc"
+QTEST_GUILESS_MAIN(TestGrades)
+#include "tst_grades.moc"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/reportpdf.h"
+#include "document/reportpdf.h"
 
-#include "report/reportdocument.h"
-#include "report/reportprinter.h"
+#include "document/reportdocument.h"
+#include "document/reportprinter.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/reportprinter.h"
+#include "document/reportprinter.h"
 
-#include "report/reportfonts.h"
+#include "document/reportfonts.h"
 #include "resources/drawings.h"
 
 #include <QFontMetricsF>
