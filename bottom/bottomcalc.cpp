@@ -75,8 +75,8 @@ struct SpanTexts
     QString shorter;
 };
 
-QString SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts &spans,
-                 const Labels &labels)
+TextLines SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts &spans,
+                   const Labels &labels)
 {
     const QString &shorter = spans.shorter;
     const auto &moment = m.unadjusted;
@@ -98,7 +98,7 @@ QString SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts &
               u"=", m.adjusted[AdjustedMy].text, u"KN-M")
         .line(labels.moments[M0x], moment[M0x].text, u"KN-M")
         .line(labels.moments[M0y], moment[M0y].text, u"KN-M");
-    return text.text();
+    return text;
 }
 
 } // namespace
@@ -153,11 +153,11 @@ Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
 CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m)
 {
     const SpanTexts spans{FormatFixed(m.ratio, 3), FormatGeneral(m.shorterSpan)};
-    QString display = SlabText(in, m, spans, kDisplayLabels);
+    QString display = SlabText(in, m, spans, kDisplayLabels).text();
     display.chop(2); // the box shows no line break after the last line
-    QString report = SlabText(in, m, spans, kReportLabels);
-    report += u"\r\n\r\n"; // the section ends in three line breaks
-    return {{}, ResultBox(display), report, {}};
+    TextLines report = SlabText(in, m, spans, kReportLabels);
+    report.line().line(); // the section ends in three line breaks
+    return {{}, ResultBox(display), report.lines()};
 }
 
 CalcOutcome CalcBottomSlab(const BottomInputs &in)

@@ -93,6 +93,6 @@ int RunDesignCommand(const QStringList &args)
         WriteRefusal(outcome.refusal);
         return kRefused;
     }
-    Write(stdout, show == Show::Display ? outcome.result.text : outcome.report);
+    Write(stdout, show == Show::Display ? outcome.result.text : ReportText(outcome.report));
     return 0;
 }

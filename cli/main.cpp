@@ -83,7 +83,7 @@ int RunCalculation(const Calculation &command, const Options &options)
         WriteRefusal(outcome.refusal);
         return kRefused;
     }
-    Write(stdout, showDisplay ? outcome.result.text : outcome.report);
+    Write(stdout, showDisplay ? outcome.result.text : ReportText(outcome.report));
     return 0;
 }
 

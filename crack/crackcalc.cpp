@@ -136,7 +136,7 @@ constexpr Labels kReportLabels{
     u"Wmax=2.1×σDsk(1.9C+0.08dDeq/ρDte)/Es=",
 };
 
-QString CrackText(const CrackInputs &in, const CrackWidthCheck &c, const Labels &labels)
+TextLines CrackText(const CrackInputs &in, const CrackWidthCheck &c, const Labels &labels)
 {
     const CrackMaterials &m = c.materials;
     TextLines text(labels.kind);
@@ -155,7 +155,7 @@ QString CrackText(const CrackInputs &in, const CrackWidthCheck &c, const Labels 
         .line(labels.wmax, FormatFixed(c.wmax, 5), u"mm")
         .line(CrackWidthVerdict(c.wmax))
         .line();
-    return text.text();
+    return text;
 }
 
 } // namespace
@@ -197,9 +197,8 @@ Computed<CrackWidthCheck> ComputeCrackWidth(const CrackInputs &in)
 CalcOutcome RenderCrackWidth(const CrackInputs &in, const CrackWidthCheck &check)
 {
     return {{},
-            ResultBox(CrackText(in, check, kDisplayLabels)),
-            CrackText(in, check, kReportLabels),
-            {}};
+            ResultBox(CrackText(in, check, kDisplayLabels).text()),
+            CrackText(in, check, kReportLabels).lines()};
 }
 
 CalcOutcome CalcCrackWidth(const CrackInputs &in)

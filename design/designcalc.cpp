@@ -214,11 +214,6 @@ Computed<DesignResult> ComputeDesign(const DesignInputs &in, std::span<const Sho
 CalcOutcome CalcDesign(const DesignInputs &in, std::span<const ShownMoment> moments)
 {
     return Rendered(ComputeDesign(in, moments), [](const DesignResult &result) {
-        DesignReport report = DesignReportSection(result);
-        return CalcOutcome{{},
-                           ResultBox(DesignDisplayText(result)),
-                           std::move(report.text),
-                           {},
-                           std::move(report.tables)};
+        return CalcOutcome{{}, ResultBox(DesignDisplayText(result)), DesignReportSection(result)};
     });
 }

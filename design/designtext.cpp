@@ -249,7 +249,7 @@ QString DesignDisplayText(const DesignResult &r)
     return text.text();
 }
 
-DesignReport DesignReportSection(const DesignResult &r)
+ReportLines DesignReportSection(const DesignResult &r)
 {
     TextLines text;
     text.line(u"☆配筋计算结果☆");
@@ -260,5 +260,5 @@ DesignReport DesignReportSection(const DesignResult &r)
         if (const DesignRow *row = LargestRow(r, element))
             DerivationLines(text, r, *row);
     }
-    return {text.text(), text.tables()};
+    return text.lines();
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "design/designresult.h"
-#include "kernel/reporttable.h"
+#include "kernel/reportlines.h"
 
 #include <QList>
 #include <QString>
@@ -18,12 +18,6 @@ QString BarsText(const DesignBars &bars);   // "Φ18@110"
 // The result box: a heading and one line per row.
 QString DesignDisplayText(const DesignResult &result);
 
-// The report section: the materials and formulas, the table of rows (on the anchored empty line)
-// and the derivation, numbers put in, of the row of largest Mk of each element.
-struct DesignReport
-{
-    QString text;
-    QList<TableAnchor> tables;
-};
-
-DesignReport DesignReportSection(const DesignResult &result);
+// The report section: the materials and formulas, the table of rows and the derivation, numbers
+// put in, of the row of largest Mk of each element.
+ReportLines DesignReportSection(const DesignResult &result);

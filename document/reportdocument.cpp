@@ -25,14 +25,14 @@ namespace {
 
 constexpr int kPrintDpi = 300;
 
-struct ReportDrawing
+struct RenderedDrawing
 {
     QByteArray png;
     QSizeF sizeMm;
 };
 
 // Empty for a number that is no drawing of the program.
-ReportDrawing Render(int number)
+RenderedDrawing Render(int number)
 {
     if (number < kFirstDrawing || number > kLastDrawing)
         return {};
@@ -42,17 +42,17 @@ ReportDrawing Render(int number)
 // The drawings by number. Rendering one at print resolution and compressing it takes far longer
 // than writing the whole document, so each is rendered once, and those still missing are rendered
 // side by side.
-std::map<int, const ReportDrawing *> Drawings(const std::set<int> &numbers)
+std::map<int, const RenderedDrawing *> Drawings(const std::set<int> &numbers)
 {
     Q_ASSERT_X(qobject_cast<QGuiApplication *>(QCoreApplication::instance()), "Drawings",
                "rendering the drawings needs a QGuiApplication");
     static QMutex mutex;
-    static std::map<int, ReportDrawing> cache;
+    static std::map<int, RenderedDrawing> cache;
     const QMutexLocker lock(&mutex);
     std::vector<int> missing;
     std::ranges::copy_if(numbers, std::back_inserter(missing),
                          [](int n) { return !cache.contains(n); });
-    std::vector<std::future<ReportDrawing>> others;
+    std::vector<std::future<RenderedDrawing>> others;
     for (size_t i = 1; i < missing.size(); ++i) {
         try {
             others.push_back(std::async(std::launch::async, Render, missing[i]));
@@ -65,7 +65,7 @@ std::map<int, const ReportDrawing *> Drawings(const std::set<int> &numbers)
     for (size_t i = 1; i < missing.size(); ++i)
         cache.emplace(missing[i], others[i - 1].get());
 
-    std::map<int, const ReportDrawing *> drawings;
+    std::map<int, const RenderedDrawing *> drawings;
     for (int n : numbers)
         drawings.emplace(n, &cache.at(n));
     return drawings;
@@ -89,7 +89,7 @@ QByteArray WriteReportDocx(const ReportLayout &layout)
         if (const auto *drawing = std::get_if<DrawingBlock>(&block))
             numbers.insert(drawing->drawing);
     }
-    const std::map<int, const ReportDrawing *> drawings = Drawings(numbers);
+    const std::map<int, const RenderedDrawing *> drawings = Drawings(numbers);
 
     DocxWriter document;
     const auto paragraph = [&](const ParagraphBlock &p) {
@@ -100,7 +100,7 @@ QByteArray WriteReportDocx(const ReportLayout &layout)
         document.endParagraph();
     };
     const auto drawing = [&](const DrawingBlock &d) {
-        const ReportDrawing *picture = drawings.at(d.drawing);
+        const RenderedDrawing *picture = drawings.at(d.drawing);
         document.beginParagraph();
         if (!picture->png.isEmpty())
             document.addPicture(picture->png, picture->sizeMm);

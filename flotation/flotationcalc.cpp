@@ -81,7 +81,7 @@ const char16_t *ComparisonText(FactorAgainstLimit comparison)
     return u">1.05";
 }
 
-QString FlotationText(const FlotationInputs &in, const FlotationCheck &f, const Labels &labels)
+TextLines FlotationText(const FlotationInputs &in, const FlotationCheck &f, const Labels &labels)
 {
     const QString weight = FormatGeneral(f.weight);
     const QString buoyancy = FormatGeneral(f.F);
@@ -101,7 +101,7 @@ QString FlotationText(const FlotationInputs &in, const FlotationCheck &f, const 
               ComparisonText(f.comparison))
         .line(f.satisfied() ? kSafe : kUnsafe)
         .line();
-    return text.text();
+    return text;
 }
 
 } // namespace
@@ -144,9 +144,8 @@ Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &in)
 CalcOutcome RenderFlotation(const FlotationInputs &in, const FlotationCheck &check)
 {
     return {{},
-            ResultBox(FlotationText(in, check, kDisplayLabels), MessageIcon::Question),
-            FlotationText(in, check, kReportLabels),
-            {}};
+            ResultBox(FlotationText(in, check, kDisplayLabels).text(), MessageIcon::Question),
+            FlotationText(in, check, kReportLabels).lines()};
 }
 
 CalcOutcome CalcFlotation(const FlotationInputs &in)

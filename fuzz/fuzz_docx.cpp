@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The report layout written as a .docx package, from fuzzed report sections with drawings and a
-// table anchored anywhere: the package is a zip that opens, and each of its XML parts is well
+// The report layout written as a .docx package, from fuzzed report sections with a drawing and a
+// table standing anywhere: the package is a zip that opens, and each of its XML parts is well
 // formed. The input: a byte for the drawing, a byte for the line of the drawing and one for the
-// table, then the texts of the five sections and the rows of the table (cells apart by 0x1F),
-// apart by 0x1E.
+// table, then the texts of the five sections (lines apart by LF) and the rows of the table (cells
+// apart by 0x1F), apart by 0x1E.
 
 #include "document/reportdocument.h"
 #include "fuzz/fuzzcheck.h"
@@ -44,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ReportStore store;
     for (qsizetype i = 0; i < qsizetype(std::size(kReportOrder)) && i < parts.size(); ++i) {
         const ReportSection section = kReportOrder[i];
-        QList<DrawingAnchor> drawings;
-        if (section == ReportSection::Wall)
-            drawings.append({data[1], 100 + data[0] % 14}); // 101 to 112 and two that are none
-        QList<TableAnchor> tables;
+        ReportLines lines;
+        for (const QString &line : parts.at(i).split(u'\n'))
+            lines.append(line);
+        if (section == ReportSection::Wall) // 101 to 112 and two that are none
+            lines.insert(data[1] % (lines.size() + 1), ReportDrawing{100 + data[0] % 14});
         if (section == ReportSection::Design && parts.size() > i + 1) {
             ReportTable table{parts.at(i + 1).split(u'\x1f'), {}};
             for (qsizetype r = i + 2; r < parts.size(); ++r) {
@@ -55,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 row.resize(table.header.size());
                 table.rows.append(row);
             }
-            tables.append({data[2], table});
+            lines.insert(data[2] % (lines.size() + 1), table);
         }
-        store.store(section, parts.at(i), drawings, tables);
+        store.store(section, lines);
     }
 
     const QByteArray package = BuildReportDocument(store, kTime);

@@ -10,25 +10,9 @@
 
 #include <QStringList>
 
-// The lines of a report section as the report counts them: CR LF, a lone CR or a lone LF end one.
-inline QStringList ReportLines(const QString &text)
-{
-    QStringList lines{QString()};
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            lines.append(QString());
-        } else {
-            lines.last().append(text[i]);
-        }
-    }
-    return lines;
-}
-
 // A refusal is boxes with a title and a text, on fields of the calculation, and nothing else; a
-// result is a box and a report without inf or nan, whose drawings and tables stand on empty
-// lines of the report.
+// result is a box and a report without inf or nan, each of whose text lines is one paragraph
+// (no line break in it) and whose tables have a cell per column.
 inline void CheckOutcome(const CalcOutcome &outcome, const QStringList &fieldNames)
 {
     if (!outcome.accepted()) {
@@ -38,25 +22,24 @@ inline void CheckOutcome(const CalcOutcome &outcome, const QStringList &fieldNam
                   "a refusal names a field of the calculation", box.field);
             Check(box.icon == MessageIcon::Error, "a refusal is an error");
         }
-        Check(outcome.report.isEmpty() && outcome.drawings.isEmpty() && outcome.tables.isEmpty(),
-              "a refusal stores nothing");
+        Check(outcome.report.isEmpty(), "a refusal stores nothing");
         return;
     }
     Check(!outcome.result.text.isEmpty() && !outcome.report.isEmpty(),
           "a result has its box and its report");
     Check(!ShowsNonFinite(outcome.result.text), "the result box shows numbers",
           outcome.result.text);
-    Check(!ShowsNonFinite(outcome.report), "the report shows numbers", outcome.report);
-    const QStringList lines = ReportLines(outcome.report);
-    for (const DrawingAnchor &anchor : outcome.drawings)
-        Check(anchor.line >= 0 && anchor.line < lines.size() && lines[anchor.line].isEmpty(),
-              "a drawing stands on an empty line", outcome.report);
-    for (const TableAnchor &anchor : outcome.tables) {
-        Check(anchor.line >= 0 && anchor.line < lines.size() && lines[anchor.line].isEmpty(),
-              "a table stands on an empty line", outcome.report);
-        for (const QStringList &row : anchor.table.rows) {
-            Check(row.size() == anchor.table.header.size(), "every row has a cell per column");
-            Check(!ShowsNonFinite(row.join(u'|')), "a table shows numbers", row.join(u'|'));
+    const QString report = ReportText(outcome.report);
+    Check(!ShowsNonFinite(report), "the report shows numbers", report);
+    for (const ReportLine &line : outcome.report) {
+        if (const QString *text = std::get_if<QString>(&line)) {
+            Check(!text->contains(u'\r') && !text->contains(u'\n'),
+                  "a line of the report is one paragraph", *text);
+        } else if (const ReportTable *table = std::get_if<ReportTable>(&line)) {
+            for (const QStringList &row : table->rows) {
+                Check(row.size() == table->header.size(), "every row has a cell per column");
+                Check(!ShowsNonFinite(row.join(u'|')), "a table shows numbers", row.join(u'|'));
+            }
         }
     }
 }

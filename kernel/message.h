@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "kernel/reporttable.h"
+#include "kernel/reportlines.h"
 
 #include <QList>
 #include <QString>
@@ -44,29 +44,17 @@ inline Message RangeError(const QString &text, const QString &field = {})
     return {MessageIcon::Error, QStringLiteral("超出范围"), text, field};
 }
 
-// A drawing of the report, standing on an empty line of its section (counted from 0).
-struct DrawingAnchor
-{
-    qsizetype line = 0;
-    int drawing = 0;
-
-    friend bool operator==(const DrawingAnchor &, const DrawingAnchor &) = default;
-};
-
 // What one run of a calculation produces: either the refusal (the boxes in the order they are
-// shown; nothing computed, nothing stored) or the result box and the report section with the
-// drawings it places.
+// shown; nothing computed, nothing stored) or the result box and the lines of its report section.
 struct CalcOutcome
 {
     QList<Message> refusal;
     Message result;
-    QString report;
-    QList<DrawingAnchor> drawings;
-    QList<TableAnchor> tables = {}; // placed like the drawings
+    ReportLines report;
 
     bool accepted() const { return refusal.isEmpty(); }
 
-    static CalcOutcome Refused(QList<Message> boxes) { return {std::move(boxes), {}, {}, {}}; }
+    static CalcOutcome Refused(QList<Message> boxes) { return {std::move(boxes), {}, {}}; }
     static CalcOutcome Refused(Message box) { return Refused(QList<Message>{std::move(box)}); }
 };
 

@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include "kernel/message.h"
+#include "kernel/reportlines.h"
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -15,44 +14,44 @@
 // as they are.
 enum class TextKind { Box, Report };
 
-// Builds a message or report text line by line; every line ends with CR LF.
+// Builds a box's text or a report section line by line.
 class TextLines
 {
 public:
     explicit TextLines(TextKind kind = TextKind::Box)
         : m_kind(kind)
     {
-        m_text.reserve(2048);
+        m_lines.reserve(64);
     }
 
     template <class... Pieces> TextLines &line(const Pieces &...pieces)
     {
-        const qsizetype start = m_text.size();
-        (m_text.append(QStringView(pieces)), ...);
+        QString text;
+        text.reserve((QStringView(pieces).size() + ... + 0));
+        (text.append(QStringView(pieces)), ...);
         if (m_kind == TextKind::Report)
-            blankLineBreaks(start);
-        m_text.append(u"\r\n");
-        ++m_lines;
+            BlankLineBreaks(text);
+        m_lines.append(std::move(text));
         return *this;
     }
 
-    // An empty line on which the report shows the drawing.
+    // A drawing alone on its line.
     TextLines &drawing(int id)
     {
-        m_drawings.append({m_lines, id});
-        return line();
+        m_lines.append(ReportDrawing{id});
+        return *this;
     }
 
-    // An empty line on which the report shows the table.
+    // A table alone on its line.
     TextLines &table(ReportTable table)
     {
-        m_tables.append({m_lines, std::move(table)});
-        return line();
+        m_lines.append(std::move(table));
+        return *this;
     }
 
-    const QString &text() const { return m_text; }
-    const QList<DrawingAnchor> &drawings() const { return m_drawings; }
-    const QList<TableAnchor> &tables() const { return m_tables; }
+    const ReportLines &lines() const { return m_lines; }
+    // Every line ended by CR LF, as a box shows it.
+    QString text() const { return ReportText(m_lines); }
 
 private:
     // 1 for what ends a line or a paragraph: CR and LF as the report markup reads them, and the
@@ -64,23 +63,20 @@ private:
                        (char16_t(c | 1) == u'\u2029'));
     }
 
-    void blankLineBreaks(qsizetype start)
+    static void BlankLineBreaks(QString &text)
     {
-        const char16_t *text = reinterpret_cast<const char16_t *>(m_text.constData());
+        const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
         quint16 found = 0;
-        for (qsizetype i = start; i < m_text.size(); ++i)
-            found |= LineBreakBit(text[i]);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            found |= LineBreakBit(chars[i]);
         if (!found)
             return; // as nearly always
-        for (qsizetype i = start; i < m_text.size(); ++i) {
-            if (LineBreakBit(m_text.at(i).unicode()))
-                m_text[i] = u' ';
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (LineBreakBit(text.at(i).unicode()))
+                text[i] = u' ';
         }
     }
 
     TextKind m_kind;
-    QString m_text;
-    QList<DrawingAnchor> m_drawings;
-    QList<TableAnchor> m_tables;
-    qsizetype m_lines = 0;
+    ReportLines m_lines;
 };

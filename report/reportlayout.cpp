@@ -26,14 +26,6 @@ constexpr Signature kSignatures[] = {
 };
 constexpr char16_t kSignatureGap[] = u"\u3000"; // an ideographic space
 
-// A drawing or a table at a paragraph of the converted text (counted from 0, the title not
-// included).
-struct Placed
-{
-    qsizetype paragraph;
-    LayoutBlock block;
-};
-
 ParagraphBlock Paragraph(std::span<const StyledRun> runs);
 
 // A table's cells are lines of report text with their own markup, set in the table's roles.
@@ -60,38 +52,13 @@ TableBlock Table(const ReportTable &table)
     return block;
 }
 
-// The drawings and tables of the store's sections at the paragraphs of the joined text. A
-// section begins at the paragraph after the line ends of the sections before it.
-std::vector<Placed> PlaceAnchored(const ReportStore &store)
-{
-    std::vector<Placed> placed;
-    qsizetype firstParagraph = 0;
-    for (ReportSection section : kReportOrder) {
-        const QString &text = store.section(section);
-        const qsizetype lineEnds = CountLineEnds(text);
-        const bool openLastLine = !text.isEmpty() && !text.endsWith(u'\r') && !text.endsWith(u'\n');
-        const qsizetype lines = lineEnds + (openLastLine ? 1 : 0);
-        for (const DrawingAnchor &anchor : store.drawings(section)) {
-            if (anchor.line >= 0 && anchor.line < lines)
-                placed.push_back({firstParagraph + anchor.line, DrawingBlock{anchor.drawing}});
-        }
-        for (const TableAnchor &anchor : store.tables(section)) {
-            if (anchor.line >= 0 && anchor.line < lines)
-                placed.push_back({firstParagraph + anchor.line, Table(anchor.table)});
-        }
-        firstParagraph += lineEnds;
-    }
-    std::ranges::stable_sort(placed, {}, &Placed::paragraph);
-    return placed;
-}
-
 ParagraphBlock Paragraph(std::span<const StyledRun> runs)
 {
     ParagraphBlock paragraph;
     paragraph.runs.reserve(qsizetype(runs.size()));
     for (const StyledRun &run : runs) {
         paragraph.runs.append(
-            {run.text.toString(), run.heading ? TextRole::Heading : TextRole::Body, run.style});
+            {run.text, run.heading ? TextRole::Heading : TextRole::Body, run.style});
     }
     // A line that is all heading is a section's heading.
     if (!runs.empty() && std::ranges::all_of(runs, &StyledRun::heading))
@@ -134,29 +101,37 @@ QString ClosingBlock(const QDateTime &now)
     return lines.text();
 }
 
+namespace {
+
+void AppendParagraphs(ReportLayout &layout, const StyledText &text)
+{
+    for (qsizetype p = 0; p < text.paragraphCount(); ++p)
+        layout.blocks.append(Paragraph(text.paragraph(p)));
+}
+
+} // namespace
+
 ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now,
                                const ProjectInfo &info)
 {
     ReportLayout layout{u"计算书"_s, now, {}};
-    const StyledText text = ConvertMarkup(store.joined() + ClosingBlock(now));
-    const std::vector<Placed> anchored = PlaceAnchored(store);
-    const QList<ParagraphBlock> particulars = ProjectLines(info);
-    layout.blocks.reserve(1 + particulars.size() + text.paragraphCount() +
-                          qsizetype(anchored.size()));
-
     // The title and the particulars are set apart from the text: the markup never converts them.
     layout.blocks.append(ParagraphBlock{
         {{layout.title, TextRole::Title, RunStyle::Plain}}, Alignment::Centre, kTitleLevel});
-    for (const ParagraphBlock &line : particulars)
+    for (const ParagraphBlock &line : ProjectLines(info))
         layout.blocks.append(line);
-    auto next = anchored.begin();
-    for (qsizetype p = 0; p < text.paragraphCount(); ++p) {
-        const std::span<const StyledRun> runs = text.paragraph(p);
-        const bool taken = next != anchored.end() && next->paragraph == p;
-        for (; next != anchored.end() && next->paragraph == p; ++next)
-            layout.blocks.append(next->block);
-        if (!taken || !runs.empty())
-            layout.blocks.append(Paragraph(runs));
+    for (ReportSection section : kReportOrder) {
+        for (const ReportLine &line : store.section(section)) {
+            std::visit(
+                Overloaded{
+                    [&](const QString &text) { AppendParagraphs(layout, ConvertReportLine(text)); },
+                    [&](const ReportDrawing &drawing) {
+                        layout.blocks.append(DrawingBlock{drawing.id});
+                    },
+                    [&](const ReportTable &table) { layout.blocks.append(Table(table)); }},
+                line);
+        }
     }
+    AppendParagraphs(layout, ConvertMarkup(ClosingBlock(now)));
     return layout;
 }

@@ -111,14 +111,6 @@ struct TableBlock
 // case in each writer.
 using LayoutBlock = std::variant<ParagraphBlock, DrawingBlock, TableBlock>;
 
-// For visiting blocks with one lambda per kind.
-template <class... Visitors> struct Overloaded : Visitors...
-{
-    using Visitors::operator()...;
-};
-// For compilers without deduction from aggregate initialisation (clang before 17).
-template <class... Visitors> Overloaded(Visitors...) -> Overloaded<Visitors...>;
-
 struct ReportLayout
 {
     QString title;  // the document's title, as its properties name it
@@ -132,9 +124,7 @@ QString ClosingBlock(const QDateTime &now);
 
 // The report as of `now`: the title 计算书, the project's particulars that `info` holds (the name
 // on a line, then 设计, 校对 and 审核 on one line, centred under the title, as typed; blank ones
-// left out), then one block per line of the joined sections and of the closing block, converted
-// together by the markup. A section's drawing or table takes the
-// place of the empty line that its anchor names; should that line hold text, the drawing or table
-// stands before it and the text stays. An anchor past the end of its section places nothing.
+// left out), then one block per line of the store's sections in the report's order (its text
+// converted by the markup, or its drawing or table), then the lines of the closing block.
 ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now,
                                const ProjectInfo &info = {});

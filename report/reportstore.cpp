@@ -24,10 +24,9 @@ int CodeOf(ReportSection section)
 
 } // namespace
 
-void ReportStore::store(ReportSection section, const QString &text,
-                        const QList<DrawingAnchor> &drawings, const QList<TableAnchor> &tables)
+void ReportStore::store(ReportSection section, const ReportLines &lines)
 {
-    m_sections[size_t(section)] = {text, drawings, tables};
+    m_sections[size_t(section)] = lines;
     m_lastCalc = CodeOf(section);
     if (section == ReportSection::Wall)
         m_wallDone = true;
@@ -35,7 +34,7 @@ void ReportStore::store(ReportSection section, const QString &text,
 
 void ReportStore::store(ReportSection section, const CalcOutcome &outcome)
 {
-    store(section, outcome.report, outcome.drawings, outcome.tables);
+    store(section, outcome.report);
 }
 
 void ReportStore::clear(ReportSection section)
@@ -43,25 +42,15 @@ void ReportStore::clear(ReportSection section)
     m_sections[size_t(section)] = {};
 }
 
-const QString &ReportStore::section(ReportSection section) const
+const ReportLines &ReportStore::section(ReportSection section) const
 {
-    return m_sections[size_t(section)].text;
-}
-
-const QList<DrawingAnchor> &ReportStore::drawings(ReportSection section) const
-{
-    return m_sections[size_t(section)].drawings;
-}
-
-const QList<TableAnchor> &ReportStore::tables(ReportSection section) const
-{
-    return m_sections[size_t(section)].tables;
+    return m_sections[size_t(section)];
 }
 
 QString ReportStore::joined() const
 {
     QString text;
     for (ReportSection s : kReportOrder)
-        text += section(s);
+        text += ReportText(section(s));
     return text;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "kernel/message.h"
-#include "kernel/reporttable.h"
 #include "project/reportsection.h"
 
 #include <QList>
@@ -25,20 +24,16 @@ public:
     // Replaces the section and records the calculation: LastCalc takes the section's code
     // (wall 1, crack width 2, flotation 3, bottom slab 4, reinforcement design 5); a wall
     // section sets WallDone.
-    void store(ReportSection section, const QString &text,
-               const QList<DrawingAnchor> &drawings = {}, const QList<TableAnchor> &tables = {});
-    // The report section of an accepted outcome with its drawings and tables.
+    void store(ReportSection section, const ReportLines &lines);
+    // The report section of an accepted outcome.
     void store(ReportSection section, const CalcOutcome &outcome);
     // The report leaves the section out (its result went out of date) until it is stored
     // again; LastCalc and WallDone stay as they are.
     void clear(ReportSection section);
 
-    const QString &section(ReportSection section) const;
-    // The drawings and the tables of the section, at lines of the section.
-    const QList<DrawingAnchor> &drawings(ReportSection section) const;
-    const QList<TableAnchor> &tables(ReportSection section) const;
+    const ReportLines &section(ReportSection section) const;
 
-    // The sections joined in the report's order with nothing between them.
+    // The sections' text joined in the report's order with nothing between them.
     QString joined() const;
 
     // Nonzero once any calculation has stored its section; printing needs it.
@@ -47,13 +42,7 @@ public:
     bool wallDone() const { return m_wallDone; }
 
 private:
-    struct Section
-    {
-        QString text;
-        QList<DrawingAnchor> drawings;
-        QList<TableAnchor> tables;
-    };
-    std::array<Section, std::size(kReportOrder)> m_sections;
+    std::array<ReportLines, std::size(kReportOrder)> m_sections;
     int m_lastCalc = 0;
     bool m_wallDone = false;
 };

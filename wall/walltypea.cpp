@@ -92,8 +92,7 @@ CalcOutcome RenderWallTypeA(const WallInputs &in, const WallMoments &m)
 
     return {{},
             WallBox(m, u"在土压力的作用下,壁板外侧：", u"在水压力的作用下，壁板内侧：", wText),
-            report.text(),
-            report.drawings()};
+            report.lines()};
 }
 
 CalcOutcome CalcWallTypeA(const WallInputs &in)

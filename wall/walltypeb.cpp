@@ -105,8 +105,7 @@ CalcOutcome RenderWallTypeB(const WallInputs &in, const WallMoments &m)
 
     return {{},
             WallBox(m, u"壁板在土压力作用下，壁板外侧：", u"壁板在水压力作用下：", s3Text),
-            report.text(),
-            report.drawings()};
+            report.lines()};
 }
 
 CalcOutcome CalcWallTypeB(const WallInputs &in)

@@ -129,8 +129,7 @@ CalcOutcome RenderWallTypeC(const WallInputs &in, const WallMoments &m)
 
     return {{},
             WallBox(m, u"在土压力作用下，壁板外侧：：", u"在水压力作用下，壁板内侧：", s3Text),
-            report.text(),
-            report.drawings()};
+            report.lines()};
 }
 
 CalcOutcome CalcWallTypeC(const WallInputs &in)

@@ -49,21 +49,21 @@ private Q_SLOTS:
                                       "My=(65.529+93.069/6)=81.041KN-M\r\n"
                                       "M0x=-243.567KN-M\r\n"
                                       "M0y=-220.523KN-M"_s);
-        QCOMPARE(outcome.report, u"底板计算结果\r\n"
-                                 "底板的计算类型为四边固支\r\n"
-                                 "线荷载q=50KN/m；LDx=9m；LDy=10.2m\r\n"
-                                 "LDx/LDy=0.882\r\n"
-                                 "Min(LDx,LDy)=9m\r\n"
-                                 "在矩形荷载下，查表得：\r\n"
-                                 "MDx=0.02298×50×9×9=93.069KN-M\r\n"
-                                 "MDy=0.01618×50×9×9=65.529KN-M\r\n"
-                                 "MU0Dx=-0.06014×50×9×9=-243.567KN-M\r\n"
-                                 "MU0Dy=-0.05445×50×9×9=-220.523KN-M\r\n"
-                                 "调整后得：\r\n"
-                                 "MDx=(93.069+65.529/6)=103.991KN-M\r\n"
-                                 "MDy=(65.529+93.069/6)=81.041KN-M\r\n"
-                                 "MU0Dx=-243.567KN-M\r\n"
-                                 "MU0Dy=-220.523KN-M\r\n\r\n\r\n"_s);
+        QCOMPARE(ReportText(outcome.report), u"底板计算结果\r\n"
+                                             "底板的计算类型为四边固支\r\n"
+                                             "线荷载q=50KN/m；LDx=9m；LDy=10.2m\r\n"
+                                             "LDx/LDy=0.882\r\n"
+                                             "Min(LDx,LDy)=9m\r\n"
+                                             "在矩形荷载下，查表得：\r\n"
+                                             "MDx=0.02298×50×9×9=93.069KN-M\r\n"
+                                             "MDy=0.01618×50×9×9=65.529KN-M\r\n"
+                                             "MU0Dx=-0.06014×50×9×9=-243.567KN-M\r\n"
+                                             "MU0Dy=-0.05445×50×9×9=-220.523KN-M\r\n"
+                                             "调整后得：\r\n"
+                                             "MDx=(93.069+65.529/6)=103.991KN-M\r\n"
+                                             "MDy=(65.529+93.069/6)=81.041KN-M\r\n"
+                                             "MU0Dx=-243.567KN-M\r\n"
+                                             "MU0Dy=-220.523KN-M\r\n\r\n\r\n"_s);
     }
 
     void workedExamples_data()
@@ -151,11 +151,11 @@ private Q_SLOTS:
         QCOMPARE(display[14], u"M0y="_s + moments[3] + u"KN-M"_s);
 
         // The report carries the same numbers under its own labels, and ends in three breaks.
-        const QStringList report = Lines(outcome.report);
+        const QStringList report = Lines(ReportText(outcome.report));
         QCOMPARE(report.size(), 18);
         QCOMPARE(report[6], u"MDx="_s + display[6].mid(3));
         QCOMPARE(report[14], u"MU0Dy="_s + moments[3] + u"KN-M"_s);
-        QVERIFY(outcome.report.endsWith(u"KN-M\r\n\r\n\r\n"_s));
+        QVERIFY(ReportText(outcome.report).endsWith(u"KN-M\r\n\r\n\r\n"_s));
     }
 
     // Leading numbers would read both spans as 1 and take Ly; the shorter span is La.
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(box.title, title);
         QCOMPARE(box.text, text);
         QCOMPARE(box.field, field);
-        QCOMPARE(outcome.report, QString());
+        QVERIFY(outcome.report.isEmpty());
     }
 
     // The four moments of the result box after the adjustment, by name and value as shown.
@@ -313,8 +313,8 @@ private Q_SLOTS:
         const CalcOutcome broken = CalcBottomSlab({u"9"_s, u"10.2\r\n"_s, u" 50\n"_s});
         QVERIFY(broken.accepted());
         QCOMPARE(ReportParagraphs(broken.report).size(), ReportParagraphs(plain.report).size());
-        QCOMPARE(broken.report.count(u" 50 ×"_s), 4);
-        QVERIFY(broken.report.contains(u"线荷载q= 50 KN/m；LDx=9m；LDy=10.2  m"_s));
+        QCOMPARE(ReportText(broken.report).count(u" 50 ×"_s), 4);
+        QVERIFY(ReportText(broken.report).contains(u"线荷载q= 50 KN/m；LDx=9m；LDy=10.2  m"_s));
         QVERIFY(broken.result.text.contains(u"线荷载q= 50\nKN/m；Lx=9m；Ly=10.2\r\nm"_s));
     }
 

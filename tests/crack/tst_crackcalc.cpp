@@ -66,17 +66,18 @@ private Q_SLOTS:
                                       "ψ＝1.1－0.65ftk/ρte×σsk= 0.279   取ψ=0.279\r\n"
                                       "Wmax=2.1×σsk(1.9C+0.08deq/ρte)/Es=0.08067mm\r\n"
                                       "裂缝宽度满足要求！\r\n\r\n"_s);
-        QCOMPARE(outcome.report, u"☆裂缝宽度验算计算结果☆\r\n"
-                                 "板的混凝土等级：C30\r\n"
-                                 "受拉区主筋为二级钢筋，直径20mm，间距100mm\r\n"
-                                 "MDk=200KN-m，混凝土保护层厚度：C=30mm；板厚：550mm\r\n"
-                                 "ftk=2.01N/mmU2；Es=200000N/mmU2；h0=525mm\r\n"
-                                 "ADte=0.5bh；dDeq=20.000mm\r\n"
-                                 "ρDte＝As/ADte=3140/275000=0.011    取PDte=0.011\r\n"
-                                 "σDsk＝MDk/(0.87×h0×As)=139.451\r\n"
-                                 "ψ＝1.1－0.65fDtk/ρDte×σDsk= 0.279   取ψ=0.279\r\n"
-                                 "Wmax=2.1×σDsk(1.9C+0.08dDeq/ρDte)/Es=0.08067mm\r\n"
-                                 "裂缝宽度满足要求！\r\n\r\n"_s);
+        QCOMPARE(ReportText(outcome.report),
+                 u"☆裂缝宽度验算计算结果☆\r\n"
+                 "板的混凝土等级：C30\r\n"
+                 "受拉区主筋为二级钢筋，直径20mm，间距100mm\r\n"
+                 "MDk=200KN-m，混凝土保护层厚度：C=30mm；板厚：550mm\r\n"
+                 "ftk=2.01N/mmU2；Es=200000N/mmU2；h0=525mm\r\n"
+                 "ADte=0.5bh；dDeq=20.000mm\r\n"
+                 "ρDte＝As/ADte=3140/275000=0.011    取PDte=0.011\r\n"
+                 "σDsk＝MDk/(0.87×h0×As)=139.451\r\n"
+                 "ψ＝1.1－0.65fDtk/ρDte×σDsk= 0.279   取ψ=0.279\r\n"
+                 "Wmax=2.1×σDsk(1.9C+0.08dDeq/ρDte)/Es=0.08067mm\r\n"
+                 "裂缝宽度满足要求！\r\n\r\n"_s);
     }
 
     // Lines 5 to 11 of the result box for worked examples.
@@ -254,8 +255,8 @@ private Q_SLOTS:
         const CalcOutcome broken = CalcCrackWidth(Retyped({u"M=200\r\n"_s, u"D_steel= 20\n"_s}));
         QVERIFY(broken.accepted());
         QCOMPARE(ReportParagraphs(broken.report).size(), ReportParagraphs(plain.report).size());
-        QVERIFY(broken.report.contains(u"直径 20 mm"_s));
-        QVERIFY(broken.report.contains(u"MDk=200  KN-m"_s));
+        QVERIFY(ReportText(broken.report).contains(u"直径 20 mm"_s));
+        QVERIFY(ReportText(broken.report).contains(u"MDk=200  KN-m"_s));
         QVERIFY(broken.result.text.contains(u"直径 20\nmm"_s));
         QVERIFY(broken.result.text.contains(u"Mk=200\r\nKN-m"_s));
     }
@@ -377,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(box.title, u"输入错误"_s);
         QCOMPARE(box.text, text);
         QCOMPARE(box.field, field);
-        QCOMPARE(outcome.report, QString());
+        QVERIFY(outcome.report.isEmpty());
     }
 
     void textsAreCopiedAsTyped()

@@ -115,7 +115,6 @@ private Q_SLOTS:
         QCOMPARE(outcome.refusal, QList<Message>{expected});
         QVERIFY(outcome.result.text.isEmpty());
         QVERIFY(outcome.report.isEmpty());
-        QVERIFY(outcome.tables.isEmpty());
     }
 
     // Edges that pass: a cover of zero, a thickness just above the room of the largest bar.

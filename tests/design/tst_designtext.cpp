@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,9 +17,9 @@ namespace {
 const QList<ShownMoment> kMoments{WallEarth(u"M0y2"_s, -138.293), WallWater(u"Mx水"_s, 36.329),
                                   Bottom(u"M0x"_s, -243.567), Bottom(u"Mx"_s, 0)};
 
-QStringList ReportLines(const QStringList &changes, const QList<ShownMoment> &moments)
+QStringList SectionLines(const QStringList &changes, const QList<ShownMoment> &moments)
 {
-    return CalcDesign(Retyped(changes), moments).report.split(u"\r\n"_s);
+    return ReportText(CalcDesign(Retyped(changes), moments).report).split(u"\r\n"_s);
 }
 
 } // namespace
@@ -51,8 +53,10 @@ private Q_SLOTS:
     void wholeSection()
     {
         const CalcOutcome outcome = CalcDesign({}, kMoments);
-        QVERIFY(outcome.drawings.isEmpty());
-        QCOMPARE(outcome.report,
+        QVERIFY(std::ranges::none_of(outcome.report, [](const ReportLine &line) {
+            return std::holds_alternative<ReportDrawing>(line);
+        }));
+        QCOMPARE(ReportText(outcome.report),
                  u"☆配筋计算结果☆\r\n"
                  "混凝土C30：fc=14.3N/mmU2；ft=1.43N/mmU2；fDtk=2.01N/mmU2；αD1=1；βD1=0.8；"
                  "εcu=0.0033\r\n"
@@ -109,20 +113,26 @@ private Q_SLOTS:
                  "\r\n"_s);
     }
 
-    // The table stands on the empty line after its caption, one row per moment.
+    // The table stands on the line after its caption, one row per moment.
     void table()
     {
         const CalcOutcome outcome = CalcDesign({}, kMoments);
-        QCOMPARE(outcome.tables.size(), 1);
-        const TableAnchor &anchor = outcome.tables.front();
-        const QStringList lines = outcome.report.split(u"\r\n"_s);
-        QVERIFY(lines.at(anchor.line).isEmpty());
-        QVERIFY(lines.at(anchor.line - 1).startsWith(u"各弯矩的配筋"_s));
-        QCOMPARE(anchor.table.header,
+        const auto at = std::ranges::find_if(outcome.report, [](const ReportLine &line) {
+            return std::holds_alternative<ReportTable>(line);
+        });
+        QVERIFY(at != outcome.report.end());
+        QVERIFY(std::get<QString>(*(at - 1)).startsWith(u"各弯矩的配筋"_s));
+        const ReportTable &table = std::get<ReportTable>(*at);
+        QCOMPARE(std::ranges::count_if(outcome.report,
+                                       [](const ReportLine &line) {
+                                           return std::holds_alternative<ReportTable>(line);
+                                       }),
+                 1);
+        QCOMPARE(table.header,
                  (QStringList{u"位置"_s, u"弯矩 MDk"_s, u"受拉侧"_s, u"M"_s, u"h0"_s, u"αs"_s,
                               u"As,req"_s, u"As,min"_s, u"配筋"_s, u"As"_s, u"Wmax"_s, u"结论"_s}));
         QCOMPARE(
-            anchor.table.rows,
+            table.rows,
             (QList<QStringList>{
                 {u"壁板土压力 MU0Dy2"_s, u"138.293"_s, u"外侧"_s, u"175.632"_s, u"361"_s,
                  u"0.0942"_s, u"1,706.3"_s, u"858.0"_s, u"Φ18@110"_s, u"2,313.4"_s, u"0.184"_s,
@@ -178,7 +188,7 @@ private Q_SLOTS:
         QFETCH(QStringList, changes);
         QFETCH(double, moment);
         QFETCH(QStringList, lines);
-        const QStringList report = ReportLines(changes, {WallEarth(u"Mx"_s, moment)});
+        const QStringList report = SectionLines(changes, {WallEarth(u"Mx"_s, moment)});
         for (const QString &line : lines)
             QVERIFY2(report.contains(line), qPrintable(line));
     }
@@ -205,7 +215,7 @@ private Q_SLOTS:
         QFETCH(QList<ShownMoment>, moments);
         QFETCH(QStringList, headings);
         QStringList found;
-        for (const QString &line : ReportLines({}, moments)) {
+        for (const QString &line : SectionLines({}, moments)) {
             if (line.contains(u"各弯矩中最大"_s))
                 found.append(line.section(u'：', 0, 0));
         }

@@ -171,7 +171,7 @@ private Q_SLOTS:
             QCOMPARE(paragraph.style, heading ? u"Heading2"_s : QString());
             for (size_t r = 0; r < runs.size(); ++r) {
                 const DocxRun &run = paragraph.runs.at(qsizetype(r));
-                QCOMPARE(run.text, runs[r].text.toString());
+                QCOMPARE(run.text, runs[r].text);
                 QCOMPARE(run.bold, runs[r].heading);
                 QCOMPARE(run.halfPoints, runs[r].heading ? 24 : 0);
                 QVERIFY(run.font.isEmpty());
@@ -263,22 +263,22 @@ private Q_SLOTS:
         QCOMPARE(body.tables.size(), 1);
         const DocxTable &table = body.tables.front();
         QVERIFY(table.headerRow);
-        QCOMPARE(table.afterParagraphs, 1 + design.tables[0].line);
-        const ReportTable &data = design.tables[0].table;
+        QCOMPARE(table.afterParagraphs, 1 + TableLine(design.report));
+        const ReportTable &data = TableOf(design.report);
         QCOMPARE(table.rows.size(), 1 + data.rows.size());
         QCOMPARE(table.rows.front().size(), 12);
         QCOMPARE(table.rows.front().front(), u"位置"_s);
         for (const QStringList &row : table.rows)
             QCOMPARE(row.size(), 12);
         // The paragraphs around it are the section's other lines and the closing block.
-        QCOMPARE(body.paragraphs.size(), 1 + design.report.count(u"\r\n"_s) - 1 + 3);
+        QCOMPARE(body.paragraphs.size(), 1 + ReportText(design.report).count(u"\r\n"_s) - 1 + 3);
     }
 
     // A drawing that the program does not have leaves its line empty, and the package whole.
     void drawingWithoutPicture()
     {
         ReportStore store;
-        store.store(ReportSection::Wall, u"A\r\n\r\nB\r\n"_s, {{1, 999}});
+        store.store(ReportSection::Wall, {u"A"_s, ReportDrawing{999}, u"B"_s});
         const QMap<QString, QByteArray> entries = Unzip(BuildReportDocument(store, kNow));
         QCOMPARE(entries.keys(), [] {
             QStringList parts = kParts;
@@ -443,7 +443,7 @@ private Q_SLOTS:
     void textThatXmlCannotHold()
     {
         ReportStore store;
-        store.store(ReportSection::Crack, u"A\tB\u0001C\uFFFFD"_s + QChar(0xD800) + u"E𝑥<&>\r\n"_s);
+        store.store(ReportSection::Crack, {u"A\tB\u0001C\uFFFFD"_s + QChar(0xD800) + u"E𝑥<&>"_s});
         const DocxBody body =
             ReadBody(Unzip(BuildReportDocument(store, kNow))[u"word/document.xml"_s]);
         QVERIFY2(body.error.isEmpty(), qPrintable(body.error));

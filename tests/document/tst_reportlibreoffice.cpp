@@ -314,7 +314,7 @@ private Q_SLOTS:
         const QByteArray fodt = ConvertToFlatText(soffice, BuildReportDocument(store, kNow), log);
         QVERIFY2(!fodt.isEmpty(), qPrintable(log));
         const QList<QStringList> rows = ReadTableRows(fodt);
-        const ReportTable &table = design.tables.front().table;
+        const ReportTable &table = TableOf(design.report);
         QCOMPARE(rows.size(), 1 + table.rows.size());
         const auto plain = [](const QString &cell) {
             QString text;

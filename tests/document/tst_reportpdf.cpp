@@ -41,7 +41,7 @@ QString TextOf(const ParagraphBlock &paragraph)
 }
 
 // A line of the report as a reader copies it, or a table (its block) in its place.
-struct ReportLine
+struct ReadLine
 {
     QString text;
     qsizetype table = -1;
@@ -49,9 +49,9 @@ struct ReportLine
 
 // The report's lines: each paragraph's text (blank ones left out, runs of blanks as one) and the
 // tables.
-QList<ReportLine> ReportLines(const ReportLayout &layout)
+QList<ReadLine> ReadLines(const ReportLayout &layout)
 {
-    QList<ReportLine> lines;
+    QList<ReadLine> lines;
     for (qsizetype b = 0; b < layout.blocks.size(); ++b) {
         if (const auto *paragraph = std::get_if<ParagraphBlock>(&layout.blocks[b])) {
             if (const QString text = TextOf(*paragraph); !text.isEmpty())
@@ -185,10 +185,10 @@ private Q_SLOTS:
         // A paragraph longer than the text is wide reads as several lines.
         const ReportPrinter printer(layout);
         const QStringList read = NonEmptyLines(text);
-        const QList<ReportLine> written = ReportLines(layout);
+        const QList<ReadLine> written = ReadLines(layout);
         qsizetype r = 0;
         for (qsizetype w = 0; w < written.size(); ++w) {
-            const ReportLine &line = written[w];
+            const ReadLine &line = written[w];
             if (line.table >= 0) {
                 // The table's text runs up to the next paragraph.
                 const QString next = written.value(w + 1).text;

@@ -48,7 +48,7 @@ private Q_SLOTS:
                  "抗浮力：∑G＝G1+G2+G3+G4+G5=5000+2000+500+500+500=8500KN\r\n"
                  "抗浮安全系数：Kf= ∑G/F=8500/5000=1.700>1.05\r\n"
                  "∨∨∨∨抗浮安全系数满足抗浮要求！\r\n\r\n"_s);
-        QCOMPARE(outcome.report,
+        QCOMPARE(ReportText(outcome.report),
                  u"☆抗浮验算计算结果☆\r\n"
                  "底板面积A＝100mU2；地下水位距底板地面的距离H=5m\r\n"
                  "底板重G1=5000KN；顶板重G2=2000KN；壁板重G3=500KN；设备总重G4=500KN；"
@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QStringList display = outcome.result.text.split(u"\r\n"_s);
         QCOMPARE(display.size(), 10);
         QCOMPARE(display.mid(4, 4), lines);
-        QCOMPARE(outcome.report.split(u"\r\n"_s).mid(5, 3), lines.mid(1));
+        QCOMPARE(ReportText(outcome.report).split(u"\r\n"_s).mid(5, 3), lines.mid(1));
     }
 
     void refusals_data()
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(box.title, u"输入错误"_s);
         QCOMPARE(box.text, text);
         QCOMPARE(box.field, field);
-        QCOMPARE(outcome.report, QString());
+        QVERIFY(outcome.report.isEmpty());
     }
 
     // Kf against 1.05, compared unrounded in single precision.
@@ -247,7 +247,7 @@ private Q_SLOTS:
         const CalcOutcome broken = CalcFlotation(inputs);
         QVERIFY(broken.accepted());
         QCOMPARE(ReportParagraphs(broken.report).size(), ReportParagraphs(plain.report).size());
-        QVERIFY(broken.report.contains(u"=5000 +2000+500+500+ 500=8500KN"_s));
+        QVERIFY(ReportText(broken.report).contains(u"=5000 +2000+500+500+ 500=8500KN"_s));
         QVERIFY(broken.result.text.contains(u"=5000\n+2000+500+500+\u2029500=8500KN"_s));
     }
 

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
         QCOMPARE(window.P_str(), u"受拉区主筋为"_s + u"一级钢筋，"_s + u"直径"_s + u"8/10mm"_s +
                                      u"，间距"_s + u"150mm"_s);
-        QVERIFY(state.report.section(ReportSection::Crack).contains(window.P_str()));
+        QVERIFY(ReportText(state.report.section(ReportSection::Crack)).contains(window.P_str()));
     }
 };
 

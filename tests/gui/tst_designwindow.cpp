@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "guitest.h"
+#include "tests/kernel/reportparagraphs.h"
 
 #include "app/projectsession.h"
 #include "project/designrun.h"
@@ -135,8 +136,8 @@ private Q_SLOTS:
         desk.calculateDesign();
         const Message shown = desk.boxes.shown.last();
         QCOMPARE(shown.title, u"计算结果"_s);
-        const QString report = desk.state().report.section(ReportSection::Design);
-        QCOMPARE(desk.state().report.tables(ReportSection::Design).first().table.rows.size(), rows);
+        const QString report = ReportText(desk.state().report.section(ReportSection::Design));
+        QCOMPARE(TableOf(desk.state().report.section(ReportSection::Design)).rows.size(), rows);
 
         const QString project = desk.folder.filePath(u"tank.marlowen"_s);
         desk.files.savePaths = {project};
@@ -255,7 +256,6 @@ private Q_SLOTS:
         }
         const auto checkOutdated = [&] {
             QVERIFY(desk.state().report.section(ReportSection::Design).isEmpty());
-            QVERIFY(desk.state().report.tables(ReportSection::Design).isEmpty());
             QCOMPARE(desk.state().project.calculated(u"design"), nullptr);
             QCOMPARE(desk.state().project.data().outdated, QStringList{u"design"_s});
             QVERIFY(!desk.action(u"actionDesign"_s)->isChecked());
@@ -289,7 +289,6 @@ private Q_SLOTS:
         const CalcOutcome expected = RunDesign(
             {desk.state().project.texts(u"design"), desk.state().project.data().calculated});
         QCOMPARE(desk.state().report.section(ReportSection::Design), expected.report);
-        QCOMPARE(desk.state().report.tables(ReportSection::Design), expected.tables);
         Click(MainButton(desk.main, u"GoldButton4"_s));
         QCOMPARE(desk.printed.last().section(ReportSection::Design), expected.report);
     }

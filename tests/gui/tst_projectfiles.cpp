@@ -148,7 +148,6 @@ private Q_SLOTS:
             QCOMPARE(CaptionColor(main, button), QColor(255, 0, 0));
         for (ReportSection section : kSections) {
             QCOMPARE(main.state().report.section(section), report.section(section));
-            QCOMPARE(main.state().report.drawings(section), report.drawings(section));
         }
         QCOMPARE(main.state().report.lastCalc(), report.lastCalc());
         QVERIFY(main.state().report.wallDone());

@@ -38,12 +38,10 @@ private Q_SLOTS:
             text->line(u"HD1=", piece, u"m").drawing(102).line(piece);
         QCOMPARE(report.text(), u"HD1="_s + inReport + u"m\r\n\r\n"_s + inReport + u"\r\n"_s);
         QCOMPARE(box.text(), u"HD1="_s + piece + u"m\r\n\r\n"_s + piece + u"\r\n"_s);
-        // The drawing stays on the report's second paragraph, which stays empty.
-        const QList<DrawingAnchor> anchors{{1, 102}};
-        QCOMPARE(report.drawings(), anchors);
-        const QStringList paragraphs = ReportParagraphs(report.text());
-        QCOMPARE(paragraphs.size(), 3);
-        QCOMPARE(paragraphs.at(1), QString());
+        // Each line stays one line: the drawing keeps its place between them.
+        QCOMPARE(report.lines().size(), 3);
+        QCOMPARE(report.lines().at(1), ReportLine(ReportDrawing{102}));
+        QCOMPARE(ReportParagraphs(report.text()).size(), 3);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "design/designcalc.h"
 #include "project/projectfile.h"
 #include "report/projectreport.h"
+#include "tests/kernel/reportparagraphs.h"
 #include "wall/wallmoments.h"
 
 #include <QLocale>
@@ -56,8 +57,6 @@ private Q_SLOTS:
             const CalcOutcome outcome = calculation->run({run.texts, data.calculated});
             QVERIFY(!outcome.report.isEmpty());
             QCOMPARE(report.store.section(calculation->section), outcome.report);
-            QCOMPARE(report.store.drawings(calculation->section), outcome.drawings);
-            QCOMPARE(report.store.tables(calculation->section), outcome.tables);
         }
         QVERIFY(report.store.wallDone());
     }
@@ -106,8 +105,8 @@ private Q_SLOTS:
         const ProjectReport report = RunCalculated(std::get<ProjectData>(reopened));
         QVERIFY(report.refused.isEmpty());
         QCOMPARE(report.store.joined(), RunCalculated(data).store.joined());
-        QCOMPARE(report.store.drawings(ReportSection::Wall),
-                 RunCalculated(data).store.drawings(ReportSection::Wall));
+        QCOMPARE(report.store.section(ReportSection::Wall),
+                 RunCalculated(data).store.section(ReportSection::Wall));
 
         for (const QString &name : {u"wall"_s, u"bottom"_s}) {
             const Calculation *calculation = FindCalculation(name);
@@ -152,8 +151,7 @@ private Q_SLOTS:
         const CalcOutcome expected = CalcDesign(inputs, moments);
         QVERIFY(expected.accepted());
         QCOMPARE(report.store.section(ReportSection::Design), expected.report);
-        QCOMPARE(report.store.tables(ReportSection::Design), expected.tables);
-        QCOMPARE(expected.tables.first().table.rows.size(), wallRows + bottomRows);
+        QCOMPARE(TableOf(expected.report).rows.size(), wallRows + bottomRows);
     }
 
     void designRefusals_data()

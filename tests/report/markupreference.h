@@ -24,7 +24,7 @@ inline QString Notation(std::span<const StyledRun> runs)
 {
     QString out;
     for (const StyledRun &run : runs) {
-        QString piece = run.text.toString();
+        QString piece = run.text;
         if (run.style == RunStyle::Superscript)
             piece = u"^{"_s + piece + u"}"_s;
         else if (run.style == RunStyle::Subscript)

@@ -11,19 +11,20 @@
 #include "design/designcalc.h"
 #include "flotation/flotationcalc.h"
 #include "report/reportstore.h"
+#include "tests/kernel/reportparagraphs.h"
 #include "wall/wallcalc.h"
 
-inline QString BottomSample()
+inline ReportLines BottomSample()
 {
     return CalcBottomSlab(BottomInputs{}).report;
 }
 
-inline QString CrackSample()
+inline ReportLines CrackSample()
 {
     return CalcCrackWidth(CrackInputs{}).report;
 }
 
-inline QString FlotationSample()
+inline ReportLines FlotationSample()
 {
     return CalcFlotation(FlotationInputs{}).report;
 }
@@ -33,9 +34,15 @@ inline CalcOutcome WallOutcome(BoundaryType type)
     return CalculateWall(type, WallInputs{});
 }
 
-inline QString WallSample(BoundaryType type)
+// The wall's section with its drawings' lines left empty.
+inline ReportLines WallSample(BoundaryType type)
 {
-    return WallOutcome(type).report;
+    ReportLines lines = WallOutcome(type).report;
+    for (ReportLine &line : lines) {
+        if (!std::holds_alternative<QString>(line))
+            line = QString();
+    }
+    return lines;
 }
 
 // The reinforcement design of the defaults' type C wall and bottom slab, with its table.

@@ -8,6 +8,7 @@
 #include "report/reportstore.h"
 #include "resources/drawings.h"
 #include "tests/document/docxpackage.h"
+#include "tests/kernel/reportparagraphs.h"
 
 #include <QDir>
 #include <QFile>
@@ -301,7 +302,7 @@ private Q_SLOTS:
 
         const ReportStore store =
             RunCalculated(std::get<ProjectData>(ReadProjectFile(input))).store;
-        const ReportTable &expected = store.tables(ReportSection::Design).first().table;
+        const ReportTable &expected = TableOf(store.section(ReportSection::Design));
         const DocxTable &table = body.tables.first();
         QVERIFY(table.headerRow);
         QCOMPARE(table.rows.size(), 1 + rows);
@@ -313,7 +314,7 @@ private Q_SLOTS:
                 QCOMPARE(table.rows[r][c], ParagraphText(ConvertMarkup(cells[r][c]), 0));
         }
         // After the sections before it.
-        QVERIFY(table.afterParagraphs > 1 + store.section(ReportSection::Bottom).count(u"\r\n"_s));
+        QVERIFY(table.afterParagraphs > 1 + store.section(ReportSection::Bottom).size());
     }
 
     void refusals_data()

@@ -45,14 +45,6 @@ QStringList TextBlocks(const ReportLayout &layout)
     return blocks;
 }
 
-QList<DrawingAnchor> Anchors(const QList<int> &pairs)
-{
-    QList<DrawingAnchor> anchors;
-    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2)
-        anchors.append({pairs[i], pairs[i + 1]});
-    return anchors;
-}
-
 } // namespace
 
 class TestReportLayout : public QObject
@@ -187,7 +179,7 @@ private Q_SLOTS:
             QCOMPARE(paragraph->runs.size(), qsizetype(runs.size()));
             for (size_t r = 0; r < runs.size(); ++r) {
                 const LayoutRun &run = paragraph->runs[qsizetype(r)];
-                QCOMPARE(run.text, runs[r].text.toString());
+                QCOMPARE(run.text, runs[r].text);
                 QCOMPARE(run.position, runs[r].style);
                 QCOMPARE(run.role, runs[r].heading ? TextRole::Heading : TextRole::Body);
             }
@@ -232,60 +224,53 @@ private Q_SLOTS:
         QCOMPARE(shown, (QList<int>{DrawingId::LoadDiagram, drawing}));
     }
 
-    void anchors_data()
+    void lines_data()
     {
-        QTest::addColumn<QString>("wall");
-        QTest::addColumn<QList<int>>("wallAnchors"); // pairs: line, drawing
-        QTest::addColumn<QString>("bottom");
-        QTest::addColumn<QList<int>>("bottomAnchors");
+        QTest::addColumn<QStringList>("wall"); // "#102" stands for the drawing 102
+        QTest::addColumn<QStringList>("bottom");
         QTest::addColumn<QStringList>("blocks");
 
-        QTest::newRow("in place of its empty line")
-            << u"A\r\n\r\nB\r\n"_s << QList<int>{1, 102} << QString() << QList<int>{}
+        QTest::newRow("a drawing between two lines")
+            << QStringList{u"A"_s, u"#102"_s, u"B"_s} << QStringList{}
             << QStringList{u"A"_s, u"#102"_s, u"B"_s};
-        QTest::newRow("the first line") << u"\r\nA\r\n"_s << QList<int>{0, 102} << QString()
-                                        << QList<int>{} << QStringList{u"#102"_s, u"A"_s};
-        QTest::newRow("the last line") << u"A\r\n\r\n"_s << QList<int>{1, 102} << QString()
-                                       << QList<int>{} << QStringList{u"A"_s, u"#102"_s};
-        QTest::newRow("a line with text keeps its text after the drawing")
-            << u"A\r\nB\r\n"_s << QList<int>{1, 102} << QString() << QList<int>{}
-            << QStringList{u"A"_s, u"#102"_s, u"B"_s};
-        QTest::newRow("two on one line, in their order")
-            << u"A\r\n\r\n"_s << QList<int>{1, 110, 1, 102} << QString() << QList<int>{}
+        QTest::newRow("the first line")
+            << QStringList{u"#102"_s, u"A"_s} << QStringList{} << QStringList{u"#102"_s, u"A"_s};
+        QTest::newRow("the last line")
+            << QStringList{u"A"_s, u"#102"_s} << QStringList{} << QStringList{u"A"_s, u"#102"_s};
+        QTest::newRow("two in a row, in their order")
+            << QStringList{u"A"_s, u"#110"_s, u"#102"_s} << QStringList{}
             << QStringList{u"A"_s, u"#110"_s, u"#102"_s};
-        QTest::newRow("past the end of its section")
-            << u"A\r\n"_s << QList<int>{1, 102} << u"B\r\n"_s << QList<int>{}
-            << QStringList{u"A"_s, u"B"_s};
-        QTest::newRow("before the first line") << u"A\r\n"_s << QList<int>{-1, 102} << QString()
-                                               << QList<int>{} << QStringList{u"A"_s};
-        QTest::newRow("a later section counts from its own first line")
-            << u"W\r\n\r\n"_s << QList<int>{} << u"B\r\n\r\nC\r\n"_s << QList<int>{1, 101}
+        QTest::newRow("a later section after the earlier one")
+            << QStringList{u"W"_s, QString()} << QStringList{u"B"_s, u"#101"_s, u"C"_s}
             << QStringList{u"W"_s, QString(), u"B"_s, u"#101"_s, u"C"_s};
         QTest::newRow("after an empty section")
-            << QString() << QList<int>{} << u"B\r\n\r\n"_s << QList<int>{1, 101}
-            << QStringList{u"B"_s, u"#101"_s};
-        QTest::newRow("lines ended by a lone CR or LF")
-            << u"A\rB\n\r\nC\r\n"_s << QList<int>{2, 102} << QString() << QList<int>{}
-            << QStringList{u"A"_s, u"B"_s, u"#102"_s, u"C"_s};
-        // The wall's last line has no ending: the bottom slab's first line continues it.
-        QTest::newRow("a section without its line end")
-            << u"W"_s << QList<int>{} << u"B\r\n\r\n"_s << QList<int>{1, 101}
-            << QStringList{u"WB"_s, u"#101"_s};
+            << QStringList{} << QStringList{u"B"_s, u"#101"_s} << QStringList{u"B"_s, u"#101"_s};
+        QTest::newRow("a line holding a lone CR or LF is a paragraph for each")
+            << QStringList{u"A\rB"_s, u"#102"_s, u"C\n"_s} << QStringList{}
+            << QStringList{u"A"_s, u"B"_s, u"#102"_s, u"C"_s, QString()};
         QTest::newRow("markup converted around a drawing")
-            << u"HD1\r\n\r\n☆壁板计算：\r\n"_s << QList<int>{1, 102} << QString() << QList<int>{}
+            << QStringList{u"HD1"_s, u"#102"_s, u"☆壁板计算："_s} << QStringList{}
             << QStringList{u"H_{1}"_s, u"#102"_s, u"**☆壁板计算☆**"_s};
     }
 
-    void anchors()
+    void lines()
     {
-        QFETCH(QString, wall);
-        QFETCH(QList<int>, wallAnchors);
-        QFETCH(QString, bottom);
-        QFETCH(QList<int>, bottomAnchors);
+        QFETCH(QStringList, wall);
+        QFETCH(QStringList, bottom);
         QFETCH(QStringList, blocks);
+        const auto section = [](const QStringList &texts) {
+            ReportLines lines;
+            for (const QString &text : texts) {
+                if (text.startsWith(u'#'))
+                    lines.append(ReportDrawing{text.mid(1).toInt()});
+                else
+                    lines.append(text);
+            }
+            return lines;
+        };
         ReportStore store;
-        store.store(ReportSection::Wall, wall, Anchors(wallAnchors));
-        store.store(ReportSection::Bottom, bottom, Anchors(bottomAnchors));
+        store.store(ReportSection::Wall, section(wall));
+        store.store(ReportSection::Bottom, section(bottom));
         QCOMPARE(TextBlocks(BuildReportLayout(store, kNow)), blocks);
     }
 
@@ -307,7 +292,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, level);
         ReportStore store;
-        store.store(ReportSection::Flotation, line + u"\r\n"_s);
+        store.store(ReportSection::Flotation, {line});
         const ReportLayout layout = BuildReportLayout(store, kNow);
         QCOMPARE(layout.blocks.size(), 1 + 1 + 3);
         QCOMPARE(std::get<ParagraphBlock>(layout.blocks[1]).headingLevel, level);
@@ -318,7 +303,6 @@ private Q_SLOTS:
     void designTable()
     {
         const CalcOutcome design = DesignOutcome();
-        QCOMPARE(design.tables.size(), 1);
         ReportStore store = FullStore(BoundaryType::C);
         store.store(ReportSection::Design, design);
         const ReportLayout layout = BuildReportLayout(store, kNow);
@@ -326,10 +310,10 @@ private Q_SLOTS:
         const qsizetype before =
             ConvertMarkup(FullStore(BoundaryType::C).joined()).paragraphCount();
         // The title, the paragraphs of the four sections, then the design's lines up to its table.
-        const LayoutBlock &block = layout.blocks[1 + before + design.tables[0].line];
+        const LayoutBlock &block = layout.blocks[1 + before + TableLine(design.report)];
         const auto *table = std::get_if<TableBlock>(&block);
         QVERIFY(table);
-        const ReportTable &data = design.tables[0].table;
+        const ReportTable &data = TableOf(design.report);
         QCOMPARE(table->header.size(), 12);
         QCOMPARE(table->rows.size(), 18);
         QCOMPARE(table->rows.size(), data.rows.size());
@@ -351,7 +335,7 @@ private Q_SLOTS:
         }
         // Nothing of the table's line is left as a paragraph.
         QVERIFY(std::holds_alternative<ParagraphBlock>(
-            layout.blocks[1 + before + design.tables[0].line + 1]));
+            layout.blocks[1 + before + TableLine(design.report) + 1]));
     }
 };
 

@@ -141,13 +141,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("heading");
 
-        QTest::newRow("wall A") << WallSample(BoundaryType::A) << u"☆壁板计算☆"_s;
-        QTest::newRow("wall B") << WallSample(BoundaryType::B) << u"☆壁板计算☆"_s;
-        QTest::newRow("wall C") << WallSample(BoundaryType::C) << u"☆壁板计算☆"_s;
-        QTest::newRow("bottom slab") << BottomSample() << u"☆底板计算结果☆"_s;
-        QTest::newRow("crack width") << CrackSample() << u"☆裂缝宽度验算计算结果☆"_s;
-        QTest::newRow("flotation") << FlotationSample() << u"☆抗浮验算计算结果☆"_s;
-        QTest::newRow("reinforcement design") << DesignOutcome().report << u"☆配筋计算结果☆"_s;
+        QTest::newRow("wall A") << ReportText(WallSample(BoundaryType::A)) << u"☆壁板计算☆"_s;
+        QTest::newRow("wall B") << ReportText(WallSample(BoundaryType::B)) << u"☆壁板计算☆"_s;
+        QTest::newRow("wall C") << ReportText(WallSample(BoundaryType::C)) << u"☆壁板计算☆"_s;
+        QTest::newRow("bottom slab") << ReportText(BottomSample()) << u"☆底板计算结果☆"_s;
+        QTest::newRow("crack width") << ReportText(CrackSample()) << u"☆裂缝宽度验算计算结果☆"_s;
+        QTest::newRow("flotation") << ReportText(FlotationSample()) << u"☆抗浮验算计算结果☆"_s;
+        QTest::newRow("reinforcement design")
+            << ReportText(DesignOutcome().report) << u"☆配筋计算结果☆"_s;
     }
 
     // Every token of a real section is converted; its one heading is its first paragraph.
@@ -163,9 +164,9 @@ private Q_SLOTS:
         for (qsizetype p = 0; p < styled.paragraphCount(); ++p) {
             for (const StyledRun &run : styled.paragraph(p)) {
                 for (const QString &token : Tokens())
-                    QVERIFY2(!run.text.contains(token),
-                             qPrintable(u"paragraph %1 keeps %2: "_s.arg(p + 1).arg(token) +
-                                        run.text.toString()));
+                    QVERIFY2(
+                        !run.text.contains(token),
+                        qPrintable(u"paragraph %1 keeps %2: "_s.arg(p + 1).arg(token) + run.text));
                 QCOMPARE(run.heading, p == 0);
                 scripts += run.style != RunStyle::Plain;
             }
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(scripts, tokens);
         const std::span<const StyledRun> first = styled.paragraph(0);
         QCOMPARE(first.size(), size_t(1));
-        QCOMPARE(first.front().text.toString(), heading);
+        QCOMPARE(first.front().text, heading);
     }
 
     void equalsThePassesOnTheWholeReport_data()
@@ -188,7 +189,7 @@ private Q_SLOTS:
             QTest::addRow("all four sections, wall %d", int(type)) << FullStore(type).joined();
         }
         QTest::newRow("with the reinforcement design")
-            << FullStore(BoundaryType::C).joined() + DesignOutcome().report;
+            << FullStore(BoundaryType::C).joined() + ReportText(DesignOutcome().report);
     }
 
     void equalsThePassesOnTheWholeReport()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "report/reportstore.h"
+#include "tests/kernel/reportparagraphs.h"
 
 #include <QTest>
 
@@ -23,9 +24,9 @@ private Q_SLOTS:
     void joinsInFixedOrderWhateverTheOrderOfCalculation()
     {
         ReportStore store;
-        store.store(ReportSection::Flotation, u"F\r\n\r\n"_s);
-        store.store(ReportSection::Bottom, u"B\r\n\r\n\r\n"_s);
-        store.store(ReportSection::Wall, u"W\r\n"_s);
+        store.store(ReportSection::Flotation, SectionLines(u"F\r\n\r\n"_s));
+        store.store(ReportSection::Bottom, SectionLines(u"B\r\n\r\n\r\n"_s));
+        store.store(ReportSection::Wall, SectionLines(u"W\r\n"_s));
         QCOMPARE(store.joined(), u"W\r\nB\r\n\r\n\r\nF\r\n\r\n"_s);
         QCOMPARE(store.lastCalc(), 1);
         QVERIFY(store.wallDone());
@@ -34,7 +35,7 @@ private Q_SLOTS:
     void onlySectionPresentIsTheJoinedText()
     {
         ReportStore store;
-        store.store(ReportSection::Crack, u"C\r\n\r\n"_s);
+        store.store(ReportSection::Crack, SectionLines(u"C\r\n\r\n"_s));
         QCOMPARE(store.joined(), u"C\r\n\r\n"_s);
         QCOMPARE(store.lastCalc(), 2);
         QVERIFY(!store.wallDone());
@@ -43,16 +44,16 @@ private Q_SLOTS:
     void laterCalculationReplacesItsSectionOnly()
     {
         ReportStore store;
-        store.store(ReportSection::Wall, u"type A"_s);
-        store.store(ReportSection::Bottom, u"first"_s);
-        store.store(ReportSection::Bottom, u"second"_s);
-        store.store(ReportSection::Wall, u"type C"_s);
-        QCOMPARE(store.section(ReportSection::Bottom), u"second"_s);
-        QCOMPARE(store.joined(), u"type Csecond"_s);
-        store.store(ReportSection::Flotation, u"F"_s);
+        store.store(ReportSection::Wall, SectionLines(u"type A\r\n"_s));
+        store.store(ReportSection::Bottom, SectionLines(u"first\r\n"_s));
+        store.store(ReportSection::Bottom, SectionLines(u"second\r\n"_s));
+        store.store(ReportSection::Wall, SectionLines(u"type C\r\n"_s));
+        QCOMPARE(store.section(ReportSection::Bottom), ReportLines{u"second"_s});
+        QCOMPARE(store.joined(), u"type C\r\nsecond\r\n"_s);
+        store.store(ReportSection::Flotation, SectionLines(u"F\r\n"_s));
         QCOMPARE(store.lastCalc(), 3);
         QVERIFY2(store.wallDone(), "WallDone is never cleared");
-        store.store(ReportSection::Bottom, u"third"_s);
+        store.store(ReportSection::Bottom, SectionLines(u"third\r\n"_s));
         QCOMPARE(store.lastCalc(), 4);
     }
 
@@ -60,17 +61,17 @@ private Q_SLOTS:
     void clearedSectionLeavesTheReport()
     {
         ReportStore store;
-        store.store(ReportSection::Bottom, u"B"_s);
-        store.store(ReportSection::Design, u"D\r\n"_s, {}, {{0, {{u"h"_s}, {{u"c"_s}}}}});
-        store.store(ReportSection::Wall, u"W"_s, {{0, 102}});
+        store.store(ReportSection::Bottom, SectionLines(u"B\r\n"_s));
+        store.store(ReportSection::Design, {ReportTable{{u"h"_s}, {{u"c"_s}}}});
+        store.store(ReportSection::Wall, {ReportDrawing{102}, u"W"_s});
         store.clear(ReportSection::Design);
-        QCOMPARE(store.joined(), u"WB"_s);
-        QVERIFY(store.tables(ReportSection::Design).isEmpty());
-        QCOMPARE(store.drawings(ReportSection::Wall), (QList<DrawingAnchor>{{0, 102}}));
+        QCOMPARE(store.joined(), u"\r\nW\r\nB\r\n"_s);
+        QVERIFY(store.section(ReportSection::Design).isEmpty());
+        QCOMPARE(store.section(ReportSection::Wall), (ReportLines{ReportDrawing{102}, u"W"_s}));
         QCOMPARE(store.lastCalc(), 1);
         QVERIFY(store.wallDone());
-        store.store(ReportSection::Design, u"D"_s);
-        QCOMPARE(store.joined(), u"WBD"_s);
+        store.store(ReportSection::Design, SectionLines(u"D\r\n"_s));
+        QCOMPARE(store.joined(), u"\r\nW\r\nB\r\nD\r\n"_s);
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "kernel/drawingid.h"
 #include "wall/wallcalc.h"
 
 #include <QFile>
@@ -75,15 +76,15 @@ private Q_SLOTS:
         QFETCH(int, reportLines);
         const CalcOutcome outcome = CalculateWall(type, inputs);
         QVERIFY(outcome.accepted());
-        QCOMPARE(outcome.report, TestData(name + u"-report.txt"_s));
+        QCOMPARE(ReportText(outcome.report), TestData(name + u"-report.txt"_s));
         QCOMPARE(outcome.result.text, TestData(name + u"-display.txt"_s));
-        QCOMPARE(LinesOf(outcome.report).size(), reportLines);
+        QCOMPARE(LinesOf(ReportText(outcome.report)).size(), reportLines);
         QCOMPARE(outcome.result.title, u"计算结果"_s);
         QCOMPARE(outcome.result.icon, MessageIcon::Information);
-        // The export puts the drawings on lines 3 and 15; both are empty in every type.
-        QCOMPARE(LinesOf(outcome.report).at(2), QString());
-        QCOMPARE(LinesOf(outcome.report).at(14), QString());
-        QVERIFY(LinesOf(outcome.report).at(15).startsWith(u"（2）μ＝1/6 ； "_s));
+        // The drawings stand on lines 3 and 15 in every type.
+        QCOMPARE(outcome.report.at(2), ReportLine(ReportDrawing{DrawingId::LoadDiagram}));
+        QCOMPARE(outcome.report.at(14), ReportLine(ReportDrawing{DrawingId::ReportPanel(type)}));
+        QVERIFY(LinesOf(ReportText(outcome.report)).at(15).startsWith(u"（2）μ＝1/6 ； "_s));
     }
 
     // Single lines for the edge cases of each type.
@@ -153,12 +154,12 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const CalcOutcome outcome = CalculateWall(type, inputs);
         QVERIFY(outcome.accepted());
-        QCOMPARE(LinesOf(outcome.report).at(line - 1), expected);
+        QCOMPARE(LinesOf(ReportText(outcome.report)).at(line - 1), expected);
     }
 
     void upperAndLowerEdgesShareTheUniformPart()
     {
-        const QStringList lines = LinesOf(CalculateWall(BoundaryType::C, {}).report);
+        const QStringList lines = LinesOf(ReportText(CalculateWall(BoundaryType::C, {}).report));
         QCOMPARE(lines.at(37), u"MU0Dy(上边)=MU0Dy1+MU0Dy2=-8.278+-46.717=-54.995KN-m"_s);
         QCOMPARE(LinesOf(CalculateWall(BoundaryType::C, {}).result.text).at(5),
                  u"M0y1=-54.995KN-m"_s);
@@ -374,7 +375,7 @@ private Q_SLOTS:
                 for (const char *field : {"Q", "ZD", "H2", "Hw"}) {
                     const CalcOutcome outcome = CalculateWall(
                         type, With({{QString::fromLatin1(field), QString::fromLatin1(huge)}}));
-                    const QString all = outcome.report + outcome.result.text;
+                    const QString all = ReportText(outcome.report) + outcome.result.text;
                     QVERIFY2(!all.contains(u"inf"_s, Qt::CaseInsensitive) &&
                                  !all.contains(u"nan"_s, Qt::CaseInsensitive),
                              qPrintable(QString::fromLatin1(field) + u" "_s +

@@ -183,17 +183,14 @@ private Q_SLOTS:
         QVERIFY(broken.accepted());
         const QStringList paragraphs = ReportParagraphs(broken.report);
         QCOMPARE(paragraphs.size(), ReportParagraphs(plain.report).size());
-        const QList<DrawingAnchor> anchors{{2, DrawingId::LoadDiagram},
-                                           {14, DrawingId::ReportPanel(type)}};
-        QCOMPARE(broken.drawings, anchors);
-        for (const DrawingAnchor &anchor : anchors)
-            QCOMPARE(paragraphs.at(anchor.line), QString());
+        QCOMPARE(broken.report.at(2), ReportLine(ReportDrawing{DrawingId::LoadDiagram}));
+        QCOMPARE(broken.report.at(14), ReportLine(ReportDrawing{DrawingId::ReportPanel(type)}));
         QString blanked = typed;
         for (QChar &c : blanked) {
             if (c.isSpace())
                 c = u' ';
         }
-        QVERIFY(broken.report.contains(blanked));
+        QVERIFY(ReportText(broken.report).contains(blanked));
         // The result box shows the same numbers as with the plain text.
         QCOMPARE(broken.result, plain.result);
     }
