@@ -5,6 +5,7 @@
 
 #include "app/appstate.h"
 #include "project/projectdata.h"
+#include "project/registry.h"
 #include "ui/drawingview.h"
 #include "ui/fieldtexts.h"
 #include "ui/formkit.h"
@@ -23,31 +24,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void AddComboBox(QWidget *parent, const FormInput &input)
+void AddComboBox(QWidget *parent, const FieldSpec &field)
 {
     auto *combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromUtf16(input.name));
+    combo->setObjectName(field.name);
     // Typed text is taken as it stands and never added to the list.
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(input.choices());
-    combo->setGeometry(input.place);
-    PlaceCaptionLeftOf(new QLabel(QString::fromUtf16(input.caption), parent), combo);
+    combo->addItems(field.choices);
+    combo->setGeometry(Px(field.place));
+    PlaceCaptionLeftOf(new QLabel(field.caption, parent), combo);
 }
 
 // The inputs of a column share their left edge: where a caption moved its control right, the
 // column's other controls move with it, their captions too.
-void AlignColumns(QWidget *frame, std::span<const FormInput> inputs)
+void AlignColumns(QWidget *frame, const QList<FieldSpec> &inputs)
 {
     QHash<int, int> columnLeft; // by the design's left edge
-    for (const FormInput &input : inputs) {
-        const QWidget *control = frame->findChild<QWidget *>(QString::fromUtf16(input.name));
+    for (const FieldSpec &input : inputs) {
+        const QWidget *control = frame->findChild<QWidget *>(input.name);
         columnLeft[input.place.left()] =
             std::max(columnLeft.value(input.place.left()), control->x());
     }
     const QList<QLabel *> captions = frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (const FormInput &input : inputs) {
-        QWidget *control = frame->findChild<QWidget *>(QString::fromUtf16(input.name));
+    for (const FieldSpec &input : inputs) {
+        QWidget *control = frame->findChild<QWidget *>(input.name);
         const int shift = columnLeft.value(input.place.left()) - control->x();
         if (shift == 0)
             continue;
@@ -61,47 +62,42 @@ void AlignColumns(QWidget *frame, std::span<const FormInput> inputs)
 
 } // namespace
 
-CalcWindow::CalcWindow(const CalcForm &form, AppState &state, MessageBoxes &boxes, QWidget *owner)
-    : ChildWindow(QString::fromUtf16(form.name), QString::fromUtf16(form.caption), form.client,
+CalcWindow::CalcWindow(const Calculation &calculation, AppState &state, MessageBoxes &boxes,
+                       QWidget *owner)
+    : ChildWindow(calculation.form.name, calculation.form.caption, Px(calculation.form.client),
                   owner)
-    , m_form(form)
+    , m_calculation(calculation)
     , m_state(state)
     , m_boxes(boxes)
 {
-    QGroupBox *frame =
-        AddFrame(client(), u"Frame1"_s, QString::fromUtf16(form.frameCaption), form.frame);
+    const CalcForm &form = calculation.form;
+    QGroupBox *frame = AddFrame(client(), u"Frame1"_s, form.frameCaption, Px(form.frame));
     if (form.drawing != 0)
-        new DrawingView(u"Image1"_s, form.drawing, form.drawingPlace, frame);
-    for (const FormInput &input : form.inputs) {
-        if (input.choices) {
-            AddComboBox(frame, input);
-        } else {
-            AddTextBox(frame, QString::fromUtf16(input.name), QString::fromUtf16(input.caption),
-                       input.place, input.captionWrap);
-        }
+        new DrawingView(u"Image1"_s, form.drawing, Px(form.drawingPlace), frame);
+    for (const FieldSpec &field : calculation.fields) {
+        if (!field.choices.isEmpty())
+            AddComboBox(frame, field);
+        else
+            AddTextBox(frame, field.name, field.caption, Px(field.place), Px(field.captionWrap));
     }
-    AlignColumns(frame, form.inputs);
-    BindFieldTexts(this, state.project, QString::fromUtf16(form.calculation));
+    AlignColumns(frame, calculation.fields);
+    BindFieldTexts(this, state.project, calculation.name);
 
-    auto *calculate =
-        new GoldButton(u"GoldButton1"_s, QString::fromUtf16(form.buttonCaption), frame);
-    calculate->setGeometry(form.buttonPlace);
+    auto *calculate = new GoldButton(u"GoldButton1"_s, form.buttonCaption, frame);
+    calculate->setGeometry(Px(form.buttonPlace));
     connect(calculate, &GoldButton::clicked, this, &CalcWindow::calculate);
 }
 
 void CalcWindow::calculate()
 {
-    const Calculation *calculation = FindCalculation(m_form.calculation);
-    const CalculationRun run = CurrentRun(m_state.project.data(), calculation->name);
-    // The design works on the results the report holds.
-    const CalcOutcome outcome = calculation->run({run.texts, m_state.project.data().calculated});
+    const CalculationRun run = CurrentRun(m_state.project.data(), m_calculation.name);
+    const CalcOutcome outcome =
+        RunCalculation(m_calculation, run.texts, m_state.project.data().calculated);
     if (!outcome.accepted()) {
         ShowRefusal(m_boxes, this, outcome.refusal);
         return;
     }
-    // Stored before the box is shown; the main window's button turns red after it.
-    m_state.report.store(calculation->section, outcome);
+    // Recorded before the box is shown: the main window's button turns red behind it.
     m_state.project.setCalculated(run);
     m_boxes.show(outcome.result);
-    Q_EMIT calculated();
 }

@@ -7,11 +7,13 @@
 
 #include "app/projectsession.h"
 #include "project/project.h"
+#include "project/registry.h"
 
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -22,62 +24,73 @@ struct MenuCommand
 {
     const char16_t *name; // the action's object name
     const char16_t *text;
-    QKeyCombination keys; // Qt::Key_unknown: none
+    // Qt's key for the command where it has one, as the desktop binds it; else, also where the
+    // desktop binds none (Windows has no key to quit), `keys` (Qt::Key_unknown: none).
+    QKeySequence::StandardKey standardKey;
+    QKeyCombination keys;
     void (*run)(MainWindow &);
-    // Checked while the report holds this calculation's result; none for the other commands.
-    const char16_t *calculation = nullptr;
 };
 
 constexpr MenuCommand kProjectCommands[] = {
-    {u"actionNew", u"新建", Qt::CTRL | Qt::Key_N, [](MainWindow &w) { w.session().newProject(); }},
-    {u"actionOpen", u"打开…", Qt::CTRL | Qt::Key_O,
+    {u"actionNew", u"新建", QKeySequence::New, {}, [](MainWindow &w) { w.session().newProject(); }},
+    {u"actionOpen",
+     u"打开…",
+     QKeySequence::Open,
+     {},
      [](MainWindow &w) { w.session().openProject(); }},
-    {u"actionSave", u"保存", Qt::CTRL | Qt::Key_S, [](MainWindow &w) { w.session().save(); }},
-    {u"actionSaveAs", u"另存为…", Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+    {u"actionSave", u"保存", QKeySequence::Save, {}, [](MainWindow &w) { w.session().save(); }},
+    {u"actionSaveAs", u"另存为…", QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S,
      [](MainWindow &w) { w.session().saveAs(); }},
 };
 
 constexpr MenuCommand kInfoCommands[] = {
-    {u"actionProjectInfo", u"工程信息…", Qt::Key_unknown,
+    {u"actionProjectInfo",
+     u"工程信息…",
+     QKeySequence::UnknownKey,
+     {},
      [](MainWindow &w) { w.editProjectInfo(); }},
 };
 
 constexpr MenuCommand kExitCommands[] = {
-    {u"actionExit", u"退出", Qt::CTRL | Qt::Key_Q, [](MainWindow &w) { w.close(); }},
-};
-
-// The calculations in the order of the buttons, the function keys in a row.
-constexpr MenuCommand kCalculationCommands[] = {
-    {u"actionWall", u"计算壁板", Qt::Key_F5, [](MainWindow &w) { w.calculateWall(); }, u"wall"},
-    {u"actionBottomSlab", u"计算底板", Qt::Key_F6, [](MainWindow &w) { w.openBottomSlab(); },
-     u"bottom"},
-    {u"actionFlotation", u"抗浮验算", Qt::Key_F7, [](MainWindow &w) { w.openFlotation(); },
-     u"flotation"},
-    {u"actionCrackWidth", u"裂缝验算", Qt::Key_F8, [](MainWindow &w) { w.openCrackWidth(); },
-     u"crack"},
-    {u"actionDesign", u"配筋计算", Qt::Key_F9, [](MainWindow &w) { w.openDesign(); }, u"design"},
+    {u"actionExit", u"退出", QKeySequence::Quit, Qt::CTRL | Qt::Key_Q,
+     [](MainWindow &w) { w.close(); }},
 };
 
 constexpr MenuCommand kSelectorCommands[] = {
-    {u"actionSelector", u"板的边界条件…", Qt::Key_F4, [](MainWindow &w) { w.openSelector(); }},
+    {u"actionSelector", u"板的边界条件…", QKeySequence::UnknownKey, Qt::Key_F4,
+     [](MainWindow &w) { w.openSelector(); }},
 };
 
 constexpr MenuCommand kPrintCommands[] = {
-    {u"actionPrint", u"打印计算书", Qt::CTRL | Qt::Key_P, [](MainWindow &w) { w.printReport(); }},
+    {u"actionPrint",
+     u"打印计算书",
+     QKeySequence::Print,
+     {},
+     [](MainWindow &w) { w.printReport(); }},
 };
 
 constexpr MenuCommand kReportCommands[] = {
-    {u"actionPreview", u"预览…", Qt::CTRL | Qt::SHIFT | Qt::Key_P,
+    {u"actionPreview", u"预览…", QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_P,
      [](MainWindow &w) { w.reports().preview(); }},
-    {u"actionExportPdf", u"导出 PDF…", Qt::Key_unknown,
+    {u"actionExportPdf",
+     u"导出 PDF…",
+     QKeySequence::UnknownKey,
+     {},
      [](MainWindow &w) { w.reports().exportFile(ReportFormat::Pdf); }},
-    {u"actionExportWord", u"导出 Word…", Qt::Key_unknown,
+    {u"actionExportWord",
+     u"导出 Word…",
+     QKeySequence::UnknownKey,
+     {},
      [](MainWindow &w) { w.reports().exportFile(ReportFormat::Docx); }},
-    {u"actionPrintPages", u"打印…", Qt::Key_unknown, [](MainWindow &w) { w.reports().print(); }},
+    {u"actionPrintPages",
+     u"打印…",
+     QKeySequence::UnknownKey,
+     {},
+     [](MainWindow &w) { w.reports().print(); }},
 };
 
 constexpr MenuCommand kHelpCommands[] = {
-    {u"actionAbout", u"关于", Qt::Key_unknown, [](MainWindow &w) { w.showAbout(); }},
+    {u"actionAbout", u"关于", QKeySequence::UnknownKey, {}, [](MainWindow &w) { w.showAbout(); }},
 };
 
 constexpr char16_t kFileMenu[] = u"文件";
@@ -91,14 +104,30 @@ void AddCommands(QMenu *menu, MainWindow *window, std::span<const MenuCommand> c
     for (const MenuCommand &command : commands) {
         QAction *action = menu->addAction(QString::fromUtf16(command.text));
         action->setObjectName(QString::fromUtf16(command.name));
-        if (command.keys.key() != Qt::Key_unknown)
+        if (command.standardKey != QKeySequence::UnknownKey)
+            action->setShortcuts(command.standardKey);
+        if (action->shortcuts().isEmpty() && command.keys.key() != Qt::Key_unknown)
             action->setShortcut(command.keys);
-        if (command.calculation) {
-            action->setCheckable(true);
-            action->setData(QString::fromUtf16(command.calculation));
-        }
         QObject::connect(action, &QAction::triggered, window,
                          [window, run = command.run] { run(*window); });
+    }
+}
+
+// Every calculation, by its key; an entry is checked while the report holds its result.
+void AddCalculations(QMenu *menu, MainWindow *window)
+{
+    QList<const Calculation *> calculations;
+    for (const Calculation &calculation : Calculations())
+        calculations.append(&calculation);
+    std::ranges::sort(calculations, {}, [](const Calculation *c) { return c->command.keys.key(); });
+    for (const Calculation *calculation : calculations) {
+        QAction *action = menu->addAction(calculation->command.text);
+        action->setObjectName(calculation->command.action);
+        action->setShortcut(calculation->command.keys);
+        action->setCheckable(true);
+        action->setData(calculation->name);
+        QObject::connect(action, &QAction::triggered, window,
+                         [window, calculation] { window->openCalculation(*calculation); });
     }
 }
 
@@ -166,7 +195,7 @@ void MainWindow::buildMenuBar()
 void MainWindow::buildCalculationMenu(QMenuBar *bar)
 {
     QMenu *menu = AddMenu(bar, u"menuCalculation"_s, kCalculationMenu);
-    AddCommands(menu, this, kCalculationCommands);
+    AddCalculations(menu, this);
     menu->addSeparator();
     AddCommands(menu, this, kSelectorCommands);
     menu->addSeparator();

@@ -3,12 +3,12 @@
 
 #include "app/mainwindow.h"
 
-#include "app/calcforms.h"
-#include "app/crackwindow.h"
+#include "app/calcwindow.h"
 #include "app/projectinfodialog.h"
 #include "app/projectsession.h"
 #include "app/selectorwindow.h"
 #include "kernel/drawingid.h"
+#include "project/registry.h"
 #include "ui/drawingview.h"
 #include "ui/fieldtexts.h"
 #include "ui/formkit.h"
@@ -54,50 +54,34 @@ constexpr int kPanelChosenTop = 300; // twips
 constexpr QColor kCalculatedCaption(255, 0, 0);
 constexpr QColor kPlainCaption(0, 0, 0);
 
-struct TextBoxPlace
+constexpr QRect kCommandSize = TwipsRect(0, 0, 1335, 495);
+
+// The commands of the main window that are no calculation's.
+struct CommandButton
 {
     const char16_t *name;
     const char16_t *caption;
     int left, top; // twips
-};
-
-constexpr TextBoxPlace kWallBoxes[] = {
-    {u"JD", u"内摩擦角φ（°）：", 2640, 4320},
-    {u"ZD", u"土的重度γ(KN/m3)：", 2640, 4800},
-    {u"ZD1", u"土的饱和重度γ'(KN/m3)：", 2640, 5280},
-    {u"Q", u"地面活荷载q(KN/m)：", 2640, 5760},
-    {u"H1", u"H1(m)：", 2640, 6240},
-    {u"H2", u"H2(m)：", 2640, 6720},
-    {u"Hw", u"池内水位高度Hw(m)：", 2640, 7200},
-    {u"Lx", u"Lx(m)：", 720, 6240},
-    {u"Ly", u"Ly(m)：", 720, 6720},
-};
-
-struct ButtonPlace
-{
-    const char16_t *name;
-    const char16_t *caption;
-    int left, top;               // twips
-    const char16_t *calculation; // whose run turns the caption red; none for the other commands
     void (MainWindow::*click)();
 };
 
-constexpr ButtonPlace kButtons[] = {
-    {u"GoldButton1", u"计算壁板", 360, 480, u"wall", &MainWindow::calculateWall},
-    {u"GoldButton2", u"计算底板", 1920, 480, u"bottom", &MainWindow::openBottomSlab},
-    {u"GoldButton3", u"抗浮验算", 360, 1200, u"flotation", &MainWindow::openFlotation},
-    {u"GoldButton5", u"裂缝验算", 1920, 1200, u"crack", &MainWindow::openCrackWidth},
-    {u"GoldButton4", u"打印计算书", 360, 1920, nullptr, &MainWindow::printReport},
-    {u"GoldButton6", u"关于程序", 1920, 1920, nullptr, &MainWindow::showAbout},
+constexpr CommandButton kOtherCommands[] = {
+    {u"GoldButton4", u"打印计算书", 360, 1920, &MainWindow::printReport},
+    {u"GoldButton6", u"关于程序", 1920, 1920, &MainWindow::showAbout},
 };
 
-QString ButtonOf(QStringView calculation)
+// The calculations with a button, in reading order of their places.
+QList<const Calculation *> CalculationButtons()
 {
-    for (const ButtonPlace &place : kButtons) {
-        if (place.calculation && calculation == place.calculation)
-            return QString::fromUtf16(place.name);
+    QList<const Calculation *> buttons;
+    for (const Calculation &calculation : Calculations()) {
+        if (!calculation.command.button.isEmpty())
+            buttons.append(&calculation);
     }
-    return {};
+    std::ranges::sort(buttons, {}, [](const Calculation *c) {
+        return std::pair(c->command.buttonPlace.top(), c->command.buttonPlace.left());
+    });
+    return buttons;
 }
 
 // The one local file a drag brings; empty for anything else.
@@ -154,8 +138,10 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams repo
     connect(m_session.get(), &ProjectSession::replaced, this, &MainWindow::showProject);
     connect(&m_state.project, &Project::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_state.project, &Project::changed, this, &MainWindow::showOutdated);
+    connect(&m_state.project, &Project::changed, this, &MainWindow::showCalculated);
     updateTitle();
     showOutdated();
+    showCalculated();
     setAcceptDrops(true);
 }
 
@@ -165,10 +151,10 @@ void MainWindow::buildInputs(QGroupBox *frame)
 {
     new DrawingView(u"Picture1"_s, DrawingId::LoadDiagramPlain, TwipsRect(120, 240, 3375, 3615),
                     frame);
-    for (const TextBoxPlace &box : kWallBoxes) {
-        QLineEdit *edit =
-            AddTextBox(frame, QString::fromUtf16(box.name), QString::fromUtf16(box.caption),
-                       TwipsRect(box.left, box.top, 855, 375));
+    for (const FieldSpec &field : FindCalculation(kWallCalculation)->fields) {
+        if (field.listed)
+            continue; // the edge condition is the selector's
+        QLineEdit *edit = AddTextBox(frame, field.name, field.caption, Px(field.place));
         // A project file dropped on a text box opens, as anywhere on the window.
         edit->installEventFilter(this);
     }
@@ -177,11 +163,18 @@ void MainWindow::buildInputs(QGroupBox *frame)
 
 void MainWindow::buildCommands(QGroupBox *frame)
 {
-    for (const ButtonPlace &place : kButtons) {
-        auto *button = new GoldButton(QString::fromUtf16(place.name),
-                                      QString::fromUtf16(place.caption), frame);
-        button->setGeometry(TwipsRect(place.left, place.top, 1335, 495));
-        connect(button, &GoldButton::clicked, this, place.click);
+    for (const Calculation *calculation : CalculationButtons()) {
+        auto *button =
+            new GoldButton(calculation->command.button, calculation->command.text, frame);
+        button->setGeometry(Px(calculation->command.buttonPlace));
+        connect(button, &GoldButton::clicked, this,
+                [this, calculation] { openCalculation(*calculation); });
+    }
+    for (const CommandButton &command : kOtherCommands) {
+        auto *button = new GoldButton(QString::fromUtf16(command.name),
+                                      QString::fromUtf16(command.caption), frame);
+        button->setGeometry(kCommandSize.translated(Px(command.left), Px(command.top)));
+        connect(button, &GoldButton::clicked, this, command.click);
     }
     const auto addBlueLabel = [frame](const char16_t *name, const QString &text, int left, int top,
                                       const QFont &font) {
@@ -216,14 +209,14 @@ void MainWindow::updateTitle()
     setWindowModified(m_state.project.isModified());
 }
 
-GoldButton *MainWindow::button(const QString &name) const
+// A calculation's button is red while the report holds its result.
+void MainWindow::showCalculated()
 {
-    return m_commands->findChild<GoldButton *>(name, Qt::FindDirectChildrenOnly);
-}
-
-void MainWindow::markCalculated(const QString &buttonName)
-{
-    button(buttonName)->setCaptionColor(kCalculatedCaption);
+    for (const Calculation *calculation : CalculationButtons()) {
+        m_commands->findChild<GoldButton *>(calculation->command.button, Qt::FindDirectChildrenOnly)
+            ->setCaptionColor(m_state.project.calculated(calculation->name) ? kCalculatedCaption
+                                                                            : kPlainCaption);
+    }
 }
 
 void MainWindow::showOutdated()
@@ -237,50 +230,29 @@ void MainWindow::showOutdated()
     m_outdated->setVisible(!titles.isEmpty());
 }
 
+void MainWindow::openCalculation(const Calculation &calculation)
+{
+    if (calculation.form.name.isEmpty()) {
+        calculateWall();
+        return;
+    }
+    auto *window = new CalcWindow(calculation, m_state, m_boxes, this);
+    CentreOn(window, geometry());
+    open(window);
+}
+
 void MainWindow::calculateWall()
 {
-    const Calculation *wall = FindCalculation(kWallCalculation);
-    const CalculationRun run = CurrentRun(m_state.project.data(), wall->name);
-    const CalcOutcome outcome = wall->run({run.texts});
+    const Calculation &wall = *FindCalculation(kWallCalculation);
+    const CalculationRun run = CurrentRun(m_state.project.data(), wall.name);
+    const CalcOutcome outcome = RunCalculation(wall, run.texts);
     if (!outcome.accepted()) {
         ShowRefusal(m_boxes, m_inputs, outcome.refusal);
         return;
     }
-    // The wall section is kept only once the user has seen the result.
+    // The wall's result is kept only once the user has seen it.
     m_boxes.show(outcome.result);
-    m_state.report.store(wall->section, outcome);
     m_state.project.setCalculated(run);
-    markCalculated(ButtonOf(wall->name));
-}
-
-void MainWindow::openBottomSlab()
-{
-    openCalculation(new CalcWindow(BottomSlabForm(), m_state, m_boxes, this));
-}
-
-void MainWindow::openFlotation()
-{
-    openCalculation(new CalcWindow(FlotationForm(), m_state, m_boxes, this));
-}
-
-void MainWindow::openCrackWidth()
-{
-    openCalculation(new CrackWindow(m_state, m_boxes, this));
-}
-
-void MainWindow::openDesign()
-{
-    openCalculation(new CalcWindow(DesignForm(), m_state, m_boxes, this));
-}
-
-void MainWindow::openCalculation(CalcWindow *window)
-{
-    // The design has no button: the 计算 menu marks it done.
-    if (const QString buttonName = ButtonOf(window->form().calculation); !buttonName.isEmpty()) {
-        connect(window, &CalcWindow::calculated, this,
-                [this, buttonName] { markCalculated(buttonName); });
-    }
-    openOverOwner(window);
 }
 
 void MainWindow::openSelector()
@@ -289,12 +261,6 @@ void MainWindow::openSelector()
     connect(window, &SelectorWindow::typeShown, this, &MainWindow::showBoundaryType);
     connect(window, &SelectorWindow::chosen, &m_state.project, &Project::setBoundaryType);
     CentreOnScreen(window);
-    open(window);
-}
-
-void MainWindow::openOverOwner(ChildWindow *window)
-{
-    CentreOn(window, geometry());
     open(window);
 }
 
@@ -320,13 +286,6 @@ void MainWindow::showProject(bool fresh)
         m_panel->move(m_panel->x(), Px(kPanelDesignTop));
     } else {
         showBoundaryType(m_state.project.boundaryType());
-    }
-    for (const ButtonPlace &place : kButtons) {
-        if (place.calculation) {
-            button(QString::fromUtf16(place.name))
-                ->setCaptionColor(m_state.project.calculated(place.calculation) ? kCalculatedCaption
-                                                                                : kPlainCaption);
-        }
     }
 }
 

@@ -14,11 +14,10 @@
 #include <memory>
 #include <optional>
 
-class CalcWindow;
 class ChildWindow;
+struct Calculation;
 class DrawingView;
 class FileDialogs;
-class GoldButton;
 class MessageBoxes;
 class ProjectSession;
 class QGroupBox;
@@ -45,13 +44,10 @@ public:
     // The 计算书 menu's commands.
     ReportCommands &reports() { return *m_reports; }
 
-    // The buttons and the drawing, by what they do.
+    // The buttons, the menu's entries and the drawing, by what they do. A calculation opens its
+    // window; the wall's inputs are the main window's own, so it calculates at once.
+    void openCalculation(const Calculation &calculation);
     void calculateWall();
-    void openBottomSlab();
-    void openFlotation();
-    void openCrackWidth();
-    // 配筋计算, from the 计算 menu: no place on the window is free for a seventh button.
-    void openDesign();
     void printReport();
     void showAbout();
     void openSelector();
@@ -74,11 +70,8 @@ private:
     void updateTitle();
     void showBoundaryType(BoundaryType type);
     void showProject(bool fresh);
-    void openCalculation(CalcWindow *window);
-    void openOverOwner(ChildWindow *window);
     void open(ChildWindow *window);
-    GoldButton *button(const QString &name) const;
-    void markCalculated(const QString &buttonName);
+    void showCalculated();
     void showOutdated();
     bool acceptsDrop(QDropEvent *event) const;
     void openDropped(QDropEvent *event);

@@ -165,25 +165,24 @@ void ProjectSession::offerRecovery()
 
 bool ProjectSession::load(const QString &path)
 {
-    std::variant<ProjectData, QString> read = ReadProjectFile(path);
-    if (const QString *fault = std::get_if<QString>(&read)) {
-        m_boxes.show({MessageIcon::Error, QString::fromUtf16(kOpenFailedTitle), *fault, {}});
+    const Expected<ProjectData> read = ReadProjectFile(path);
+    if (!read) {
+        m_boxes.show({MessageIcon::Error, QString::fromUtf16(kOpenFailedTitle), read.fault(), {}});
         if (!QFileInfo::exists(path)) {
             m_recent.remove(path);
             Q_EMIT recentFilesChanged();
         }
         return false;
     }
-    install(std::get<ProjectData>(read), QFileInfo(path).absoluteFilePath(), false);
+    install(*read, QFileInfo(path).absoluteFilePath(), false);
     rememberFile(m_filePath);
     return true;
 }
 
 void ProjectSession::install(const ProjectData &data, const QString &path, bool fresh)
 {
-    ProjectReport report = RunCalculated(data);
+    const ProjectReport report = RunCalculated(data);
     m_state.project.replace(data);
-    m_state.report = std::move(report.store);
     for (const RefusedRun &run : report.refused)
         m_state.project.dropCalculated(run.calculation);
     setFilePath(path);
@@ -194,12 +193,12 @@ void ProjectSession::install(const ProjectData &data, const QString &path, bool 
 
 bool ProjectSession::writeTo(const QString &path)
 {
-    if (const std::optional<QString> reason = WriteProjectFile(path, m_state.project.data())) {
-        m_boxes.show(
-            {MessageIcon::Error,
-             QString::fromUtf16(kSaveFailedTitle),
-             QString::fromUtf16(kSaveFailedText).arg(QDir::toNativeSeparators(path), *reason),
-             {}});
+    if (const Expected<> written = WriteProjectFile(path, m_state.project.data()); !written) {
+        m_boxes.show({MessageIcon::Error,
+                      QString::fromUtf16(kSaveFailedTitle),
+                      QString::fromUtf16(kSaveFailedText)
+                          .arg(QDir::toNativeSeparators(path), written.fault()),
+                      {}});
         return false;
     }
     setFilePath(QFileInfo(path).absoluteFilePath());

@@ -6,6 +6,7 @@
 #include "app/appstate.h"
 #include "app/reportpreview.h"
 #include "document/reportprinter.h"
+#include "report/projectreport.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 
@@ -66,24 +67,26 @@ ReportCommands::ReportCommands(const AppState &state, MessageBoxes &boxes, FileD
 void ReportCommands::openInWordProcessor()
 {
     // Before any calculation has stored its section the gate refuses with its own box.
-    if (std::optional<Message> box = PrintGate(m_state.report)) {
+    const ReportStore store = RunCalculated(m_state.project.data()).store;
+    if (std::optional<Message> box = PrintGate(store)) {
         m_boxes.show(*box);
         return;
     }
     // Rendering the drawings the first time takes a moment: the hourglass meanwhile.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportExported exported = m_seams.exportReport(m_state.report, m_state.project.info());
+    const ReportExported exported = m_seams.exportReport(store, m_state.project.info());
     QApplication::restoreOverrideCursor();
     tell(exported);
 }
 
 std::optional<ReportLayout> ReportCommands::currentReport()
 {
-    if (std::optional<Message> box = PrintGate(m_state.report)) {
+    const ReportStore store = RunCalculated(m_state.project.data()).store;
+    if (std::optional<Message> box = PrintGate(store)) {
         m_boxes.show(*box);
         return std::nullopt;
     }
-    return BuildReportLayout(m_state.report, QDateTime::currentDateTime(), m_state.project.info());
+    return BuildReportLayout(store, QDateTime::currentDateTime(), m_state.project.info());
 }
 
 void ReportCommands::preview()

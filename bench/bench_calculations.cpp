@@ -27,7 +27,7 @@ template <class Run> void Calculation(benchmark::State &state, Run run)
 void WallCalculation(benchmark::State &state)
 {
     const auto type = BoundaryType(state.range(0));
-    Calculation(state, [type] { return CalculateWall(type, WallInputs{}); });
+    Calculation(state, [type] { return CalcWall(type, WallInputs{}); });
 }
 BENCHMARK(WallCalculation)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 

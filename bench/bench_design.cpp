@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/designcalc.h"
-#include "project/designrun.h"
 #include "project/projectdata.h"
+#include "project/registry.h"
 
 #include <QLocale>
 
@@ -87,9 +87,10 @@ void DesignOfProject(benchmark::State &state)
     data.boundaryType = BoundaryType::C;
     for (const QString &name : {QStringLiteral("wall"), QStringLiteral("bottom")})
         data.calculated.append(CurrentRun(data, name));
-    const RunContext context{CurrentRun(data, QStringLiteral("design")).texts, data.calculated};
+    const Calculation &design = *FindCalculation(u"design");
+    const FieldTexts texts = CurrentRun(data, QStringLiteral("design")).texts;
     for (auto _ : state) {
-        CalcOutcome outcome = RunDesign(context);
+        CalcOutcome outcome = RunCalculation(design, texts, data.calculated);
         benchmark::DoNotOptimize(outcome);
     }
 }

@@ -102,7 +102,7 @@ BENCHMARK(LibreOfficeConversion)->Unit(benchmark::kMillisecond)->UseRealTime()->
 void PreviewFirstPage(benchmark::State &state)
 {
     AppState app;
-    app.report = FullStore(BoundaryType::C);
+    app.project.replace(FullProject(BoundaryType::C));
     ModalMessageBoxes boxes;
     DesktopFileDialogs files;
     QWidget owner;

@@ -15,23 +15,38 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr InputField<BottomInputs> kFields[] = {
-    {u"La", u"Lx", u"m", u"底板", &BottomInputs::La},
-    {u"Lb", u"Ly", u"m", u"底板", &BottomInputs::Lb},
-    {u"Q", u"q", u"KN/m", u"线荷载", &BottomInputs::Q},
+    {u"La",
+     &BottomInputs::La,
+     u"Lx的值",
+     FieldCheck::NonNegative,
+     u"Lx",
+     u"m",
+     u"底板",
+     u"Lx(m)：",
+     {960, 3720, 855, 375}},
+    {u"Lb",
+     &BottomInputs::Lb,
+     u"Ly的值",
+     FieldCheck::NonNegative,
+     u"Ly",
+     u"m",
+     u"底板",
+     u"Ly(m)：",
+     {960, 4200, 855, 375}},
+    {u"Q",
+     &BottomInputs::Q,
+     u"线荷载q的值",
+     FieldCheck::NonNegative,
+     u"q",
+     u"KN/m",
+     u"线荷载",
+     u"q(KN/m)：",
+     {960, 4680, 855, 375}},
 };
 
 // The load is tested before the spans.
-constexpr NumberCheck<BottomInputs> kChecks[] = {
-    {&BottomInputs::Q, u"Q", u"线荷载q的值应为数字,请检查输入是否有误！"},
-    {&BottomInputs::La, u"La", u"Lx的值应为数字,请检查输入是否有误！"},
-    {&BottomInputs::Lb, u"Lb", u"Ly的值应为数字,请检查输入是否有误！"},
-};
-
-constexpr SignCheck<BottomInputs> kSignChecks[] = {
-    {&BottomInputs::Q, u"Q", u"线荷载q的值不能为负,请检查输入是否有误！"},
-    {&BottomInputs::La, u"La", u"Lx的值不能为负,请检查输入是否有误！"},
-    {&BottomInputs::Lb, u"Lb", u"Ly的值不能为负,请检查输入是否有误！"},
-};
+constexpr QString BottomInputs::*kCheckOrder[] = {&BottomInputs::Q, &BottomInputs::La,
+                                                  &BottomInputs::Lb};
 
 constexpr char16_t kRangeMessage[] = u"板的长宽比超出范围,请按单向板计算，或重新输入！";
 
@@ -110,9 +125,9 @@ InputFields<BottomInputs> BottomFields()
 
 Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
 {
-    if (std::optional<Message> error = FirstNonNumber<BottomInputs>(kChecks, in))
+    if (std::optional<Message> error = FirstNonNumber(BottomFields(), in, kCheckOrder))
         return Computed<SlabMoments>::Refused(*error);
-    if (std::optional<Message> error = FirstNegative<BottomInputs>(kSignChecks, in))
+    if (std::optional<Message> error = FirstNegative(BottomFields(), in, kCheckOrder))
         return Computed<SlabMoments>::Refused(*error);
     const std::optional<CoefficientReading> reading =
         ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "kernel/calcoutcome.h"
+#include "kernel/calculation.h"
 #include "kernel/computed.h"
 #include "kernel/inputfield.h"
-#include "kernel/message.h"
 #include "kernel/numberformat.h"
 #include "kernel/shownmoment.h"
 
@@ -57,3 +58,6 @@ CalcOutcome RenderBottomSlab(const BottomInputs &inputs, const SlabMoments &mome
 
 // Both steps, as the window's button runs them.
 CalcOutcome CalcBottomSlab(const BottomInputs &inputs);
+
+// The bottom slab as the registry lists it.
+const Calculation &BottomCalculation();

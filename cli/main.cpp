@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cli/designcommand.h"
+#include "cli/casecommand.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/reportusage.h"
@@ -18,28 +18,32 @@ namespace {
 QString Help()
 {
     QString help = u"Usage: marlowen-calc COMMAND [--FIELD TEXT | --FIELD=TEXT]... "
-                   "[--show report|display]\n"
-                   "       marlowen-calc design --input CASE.json [--show report|display|json]\n"
-                   "       marlowen-calc --help | --version\n\n"
-                   "Runs one calculation of Marlowen on field texts typed as in its window and "
-                   "prints the report section\n(UTF-8, markup tokens, CR LF line ends) or, with "
-                   "--show display, the text of the result box.\nA refused input prints each "
-                   "message box as \"TITLE: TEXT\" on standard error and exits with status 2.\n"
-                   "Numbers follow the locale (LC_ALL, LC_NUMERIC, LANG). Use --FIELD=TEXT for "
-                   "texts that begin with '-' or are empty.\n"_s;
+                   "[--show report|display]\n"_s;
     for (const Calculation &command : Calculations()) {
-        // The design runs on the results of a case file, whose "design" object holds its fields.
-        const bool onCase = command.name == kDesignCalculation;
-        help += u"\nmarlowen-calc "_s + command.name + (onCase ? DesignCommandUsage() : QString()) +
-                u": "_s + command.summary + u"\n"_s;
-        for (const FieldHelp &f : command.fields) {
+        if (command.onCase)
+            help += u"       marlowen-calc "_s + command.name + CaseCommandUsage(command) + u"\n"_s;
+    }
+    help += u"       marlowen-calc --help | --version\n\n"
+            "Runs one calculation of Marlowen on field texts typed as in its window and "
+            "prints the report section\n(UTF-8, markup tokens, CR LF line ends) or, with "
+            "--show display, the text of the result box.\nA refused input prints each "
+            "message box as \"TITLE: TEXT\" on standard error and exits with status 2.\n"
+            "Numbers follow the locale (LC_ALL, LC_NUMERIC, LANG). Use --FIELD=TEXT for "
+            "texts that begin with '-' or are empty.\n"_s;
+    for (const Calculation &command : Calculations()) {
+        // A calculation on a case file reads its fields from the object under its name.
+        const bool onCase = command.onCase;
+        help += u"\nmarlowen-calc "_s + command.name +
+                (onCase ? CaseCommandUsage(command) : QString()) + u": "_s + command.summary +
+                u"\n"_s;
+        for (const FieldSpec &f : command.fields) {
             QString line = (onCase ? u"  "_s : u"  --"_s) + f.name;
             line = line.leftJustified(14) + f.meaning;
             if (!f.symbol.isEmpty())
                 line += u" "_s + f.symbol;
             if (!f.unit.isEmpty())
                 line += u" ("_s + f.unit + u")"_s;
-            if (!f.choices.isEmpty())
+            if (f.listed)
                 line += u": "_s + f.choices.join(u'|') + u", required"_s;
             else
                 line += u", default "_s + f.defaultText;
@@ -49,7 +53,7 @@ QString Help()
     return help + ReportCommandHelp();
 }
 
-int RunCalculation(const Calculation &command, const Options &options)
+int RunOptionsCommand(const Calculation &command, const Options &options)
 {
     FieldTexts texts;
     bool showDisplay = false;
@@ -60,25 +64,28 @@ int RunCalculation(const Calculation &command, const Options &options)
             showDisplay = value == u"display";
             continue;
         }
-        const auto field = std::find_if(command.fields.begin(), command.fields.end(),
-                                        [&](const FieldHelp &f) { return f.name == name; });
-        if (field == command.fields.end())
-            return UsageError(u"unknown option --"_s + name + u" for "_s + command.name);
-        if (!field->choices.isEmpty() && !field->choices.contains(value))
-            return UsageError(u"--"_s + name + u" takes "_s + field->choices.join(u'|'));
-        if (value.size() > kMaxFieldTextLength)
-            return UsageError(u"--"_s + name + u" holds "_s + QString::number(value.size()) +
-                              u" characters, more than a text box holds ("_s +
-                              QString::number(kMaxFieldTextLength) + u")"_s);
+        if (const std::optional<FieldTextFault> fault = CheckFieldText(command, name, value)) {
+            const auto field = std::ranges::find(command.fields, name, &FieldSpec::name);
+            switch (*fault) {
+            case FieldTextFault::UnknownField:
+                return UsageError(u"unknown option --"_s + name + u" for "_s + command.name);
+            case FieldTextFault::TooLong:
+                return UsageError(u"--"_s + name + u" holds "_s + QString::number(value.size()) +
+                                  u" characters, more than a text box holds ("_s +
+                                  QString::number(kMaxFieldTextLength) + u")"_s);
+            case FieldTextFault::NotListed:
+                return UsageError(u"--"_s + name + u" takes "_s + field->choices.join(u'|'));
+            }
+        }
         texts.insert(name, value);
     }
-    for (const FieldHelp &f : command.fields) {
-        if (!f.choices.isEmpty() && !texts.contains(f.name))
+    for (const FieldSpec &f : command.fields) {
+        if (f.listed && !texts.contains(f.name))
             return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') +
                               u")"_s);
     }
 
-    const CalcOutcome outcome = command.run({texts});
+    const CalcOutcome outcome = RunCalculation(command, texts);
     if (!outcome.accepted()) {
         WriteRefusal(outcome.refusal);
         return kRefused;
@@ -109,14 +116,12 @@ int Run(QStringList args, char **argv)
     }
     if (name == u"report")
         return RunReportProgram(argv);
-    if (name == kDesignCalculation)
-        return RunDesignCommand(args);
-    for (const Calculation &command : Calculations()) {
-        if (command.name != name)
-            continue;
+    if (const Calculation *command = FindCalculation(name)) {
+        if (command->onCase)
+            return RunCaseCommand(*command, args);
         if (!options)
             return UsageError(std::get<QString>(parsed));
-        return RunCalculation(command, *options);
+        return RunOptionsCommand(*command, *options);
     }
     return UsageError(u"unknown command '"_s + name + u"'"_s);
 }

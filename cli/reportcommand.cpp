@@ -82,10 +82,10 @@ int RunReportCommand(char *program, const QStringList &args)
         return UsageError(u"report: --out "_s + output +
                           u": the report is written as .docx or .pdf, chosen by the extension"_s);
 
-    const std::variant<ProjectData, QString> read = ReadProjectFile(input);
-    if (const QString *fault = std::get_if<QString>(&read))
-        return UsageError(*fault);
-    const ProjectData &project = std::get<ProjectData>(read);
+    const Expected<ProjectData> read = ReadProjectFile(input);
+    if (!read)
+        return UsageError(read.fault());
+    const ProjectData &project = *read;
     const ProjectReport report = RunCalculated(project);
     if (!report.refused.isEmpty()) {
         for (const RefusedRun &run : report.refused)

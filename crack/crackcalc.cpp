@@ -10,26 +10,27 @@
 
 namespace {
 
+// The inputs stand in one column, 1215 wide at left 1800; combo boxes are higher.
+constexpr QRect Column(int top, int height)
+{
+    return {1800, top, 1215, height};
+}
+
 constexpr InputField<CrackInputs> kFields[] = {
-    {u"M", u"Mk", u"KN-m", u"弯矩", &CrackInputs::M},
-    {u"B", u"h", u"mm", u"板的厚度", &CrackInputs::B},
-    {u"C", u"C", u"mm", u"保护层厚度", &CrackInputs::C},
-    {u"Com_Con", u"", u"", u"混凝土等级", &CrackInputs::Com_Con},
-    {u"Com_rein", u"", u"", u"钢筋强度等级", &CrackInputs::Com_rein},
-    {u"D_steel", u"d", u"mm", u"钢筋直径", &CrackInputs::D_steel},
-    {u"Distance", u"s", u"mm", u"钢筋间距", &CrackInputs::Distance},
-};
-
-constexpr NumberCheck<CrackInputs> kNumberChecks[] = {
-    {&CrackInputs::M, u"M", u"弯矩M值应为数字,请检查输入是否有误！"},
-    {&CrackInputs::B, u"B", u"板的厚度应为数字,请检查输入是否有误！"},
-    {&CrackInputs::C, u"C", u"保护层厚度应为数字,请检查输入是否有误！"},
-};
-
-constexpr SignCheck<CrackInputs> kSignChecks[] = {
-    {&CrackInputs::M, u"M", u"弯矩M值不能为负,请检查输入是否有误！"},
-    {&CrackInputs::B, u"B", u"板的厚度不能为负,请检查输入是否有误！"},
-    {&CrackInputs::C, u"C", u"保护层厚度不能为负,请检查输入是否有误！"},
+    {u"M", &CrackInputs::M, u"弯矩M值", FieldCheck::NonNegative, u"Mk", u"KN-m", u"弯矩",
+     u"弯矩M（KN-m）：", Column(240, 270)},
+    {u"B", &CrackInputs::B, u"板的厚度", FieldCheck::NonNegative, u"h", u"mm", u"板的厚度",
+     u"板的厚度（mm）：", Column(600, 270)},
+    {u"C", &CrackInputs::C, u"保护层厚度", FieldCheck::NonNegative, u"C", u"mm", u"保护层厚度",
+     u"保护层厚度（mm）：", Column(960, 270)},
+    {u"Com_Con", &CrackInputs::Com_Con, u"混凝土等级", FieldCheck::None, u"", u"", u"混凝土等级",
+     u"混凝土等级：", Column(1320, 300), ConcreteGrades},
+    {u"Com_rein", &CrackInputs::Com_rein, u"钢筋强度等级", FieldCheck::None, u"", u"",
+     u"钢筋强度等级", u"钢筋强度等级：", Column(1680, 300), ReinforcementGrades},
+    {u"D_steel", &CrackInputs::D_steel, u"钢筋直径", FieldCheck::None, u"d", u"mm", u"钢筋直径",
+     u"钢筋直径（mm）：", Column(2040, 300), BarDiameters},
+    {u"Distance", &CrackInputs::Distance, u"钢筋间距", FieldCheck::None, u"s", u"mm", u"钢筋间距",
+     u"钢筋间距（mm）：", Column(2400, 300), BarSpacings},
 };
 
 // Inputs that are numbers but leave the check without a meaning, and bar texts that are not in
@@ -60,9 +61,9 @@ Message Refusal(const char16_t *field, const char16_t *text)
 // The first refusal in the order of the checks, or the checked inputs.
 std::variant<Message, CheckedInputs> Checked(const CrackInputs &in)
 {
-    if (std::optional<Message> error = FirstNonNumber<CrackInputs>(kNumberChecks, in))
+    if (std::optional<Message> error = FirstNonNumber(CrackFields(), in))
         return *error;
-    if (std::optional<Message> error = FirstNegative<CrackInputs>(kSignChecks, in))
+    if (std::optional<Message> error = FirstNegative(CrackFields(), in))
         return *error;
     CheckedInputs c{};
     c.mk = *ParseNumber(in.M);

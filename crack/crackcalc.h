@@ -4,9 +4,10 @@
 #pragma once
 
 #include "crack/crackwidthcheck.h"
+#include "kernel/calcoutcome.h"
+#include "kernel/calculation.h"
 #include "kernel/computed.h"
 #include "kernel/inputfield.h"
-#include "kernel/message.h"
 #include "materials/grades.h"
 
 #include <QString>
@@ -41,3 +42,6 @@ CalcOutcome RenderCrackWidth(const CrackInputs &inputs, const CrackWidthCheck &c
 
 // Both steps, as the window's button runs them.
 CalcOutcome CalcCrackWidth(const CrackInputs &inputs);
+
+// The crack-width check as the registry lists it.
+const Calculation &CrackCalculation();

@@ -5,8 +5,9 @@
 
 #include "design/designinputs.h"
 #include "design/designresult.h"
+#include "kernel/calcoutcome.h"
+#include "kernel/calculation.h"
 #include "kernel/computed.h"
-#include "kernel/message.h"
 
 #include <span>
 
@@ -24,3 +25,7 @@ Computed<DesignResult> ComputeDesign(const DesignInputs &inputs,
 
 // The design with the texts of its result box and of its report section.
 CalcOutcome CalcDesign(const DesignInputs &inputs, std::span<const ShownMoment> moments);
+
+// The reinforcement design as the registry lists it: it works on the moments that the
+// calculations of the report hand on.
+const Calculation &DesignCalculation();

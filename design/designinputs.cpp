@@ -8,24 +8,29 @@
 
 namespace {
 
-constexpr InputField<DesignInputs> kFields[] = {
-    {u"Com_Con", u"", u"", u"混凝土等级", &DesignInputs::Com_Con},
-    {u"Com_rein", u"", u"", u"钢筋等级", &DesignInputs::Com_rein},
-    {u"tw", u"hw", u"mm", u"壁板厚度", &DesignInputs::tw},
-    {u"cw", u"cw", u"mm", u"壁板保护层厚度", &DesignInputs::cw},
-    {u"tb", u"hb", u"mm", u"底板厚度", &DesignInputs::tb},
-    {u"cb", u"cb", u"mm", u"底板保护层厚度", &DesignInputs::cb},
-    {u"gamma", u"γ", u"", u"荷载分项系数", &DesignInputs::gamma},
-    {u"wlim", u"wlim", u"mm", u"裂缝宽度限值", &DesignInputs::wlim},
-};
+// One column as in the crack-width window, with room for the longer captions.
+constexpr QRect Column(int top)
+{
+    return {2400, top, 1215, 300};
+}
 
-constexpr NumberCheck<DesignInputs> kNumberChecks[] = {
-    {&DesignInputs::tw, u"tw", u"壁板厚度应为数字,请检查输入是否有误！"},
-    {&DesignInputs::cw, u"cw", u"壁板保护层厚度应为数字,请检查输入是否有误！"},
-    {&DesignInputs::tb, u"tb", u"底板厚度应为数字,请检查输入是否有误！"},
-    {&DesignInputs::cb, u"cb", u"底板保护层厚度应为数字,请检查输入是否有误！"},
-    {&DesignInputs::gamma, u"gamma", u"荷载分项系数应为数字,请检查输入是否有误！"},
-    {&DesignInputs::wlim, u"wlim", u"裂缝宽度限值应为数字,请检查输入是否有误！"},
+constexpr InputField<DesignInputs> kFields[] = {
+    {u"Com_Con", &DesignInputs::Com_Con, u"混凝土等级", FieldCheck::None, u"", u"", u"混凝土等级",
+     u"混凝土等级：", Column(360), ConcreteGrades},
+    {u"Com_rein", &DesignInputs::Com_rein, u"钢筋等级", FieldCheck::None, u"", u"", u"钢筋等级",
+     u"钢筋等级：", Column(780), ReinforcementGrades},
+    {u"tw", &DesignInputs::tw, u"壁板厚度", FieldCheck::Number, u"hw", u"mm", u"壁板厚度",
+     u"壁板厚度hw(mm)：", Column(1200)},
+    {u"cw", &DesignInputs::cw, u"壁板保护层厚度", FieldCheck::Number, u"cw", u"mm",
+     u"壁板保护层厚度", u"壁板保护层cw(mm)：", Column(1620)},
+    {u"tb", &DesignInputs::tb, u"底板厚度", FieldCheck::Number, u"hb", u"mm", u"底板厚度",
+     u"底板厚度hb(mm)：", Column(2040)},
+    {u"cb", &DesignInputs::cb, u"底板保护层厚度", FieldCheck::Number, u"cb", u"mm",
+     u"底板保护层厚度", u"底板保护层cb(mm)：", Column(2460)},
+    {u"gamma", &DesignInputs::gamma, u"荷载分项系数", FieldCheck::Number, u"γ", u"",
+     u"荷载分项系数", u"荷载分项系数γ：", Column(2880)},
+    {u"wlim", &DesignInputs::wlim, u"裂缝宽度限值", FieldCheck::Number, u"wlim", u"mm",
+     u"裂缝宽度限值", u"裂缝宽度限值wlim(mm)：", Column(3300)},
 };
 
 constexpr char16_t kNothingToDesign[] = u"请先进行壁板或底板计算！";
@@ -67,7 +72,7 @@ std::optional<Message> CheckDesignInputs(const DesignInputs &in, bool hasMoments
         return UnknownConcreteGrade();
     if (!ReinforcementOf(in.Com_rein))
         return UnknownReinforcementGrade();
-    if (std::optional<Message> error = FirstNonNumber<DesignInputs>(kNumberChecks, in))
+    if (std::optional<Message> error = FirstNonNumber(DesignFields(), in))
         return error;
     const DesignNumbers n = DesignNumbersOf(in);
     if (n.cw < 0)

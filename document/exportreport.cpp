@@ -163,7 +163,7 @@ Message FolderNotOpened(const QString &folder)
 
 std::optional<Message> PrintGate(const ReportStore &store)
 {
-    if (store.lastCalc() != 0)
+    if (!store.isEmpty())
         return std::nullopt;
     return Message{MessageIcon::Error, u"错误"_s, u"没有计算数据可写入！请先进行计算！"_s, {}};
 }

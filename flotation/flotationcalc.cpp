@@ -10,35 +10,29 @@
 
 namespace {
 
+// The boxes stand in one column, 1335 × 375 at left 1680.
+constexpr QRect Column(int top)
+{
+    return {1680, top, 1335, 375};
+}
+
 // The fields in the window's order, which is also the order of the checks.
 constexpr InputField<FlotationInputs> kFields[] = {
-    {u"Areas", u"A", u"m2", u"底板面积", &FlotationInputs::Areas},
-    {u"Gb1", u"G1", u"KN", u"底板重", &FlotationInputs::Gb1},
-    {u"GB2", u"G2", u"KN", u"顶板重", &FlotationInputs::GB2},
-    {u"Gb3", u"G3", u"KN", u"壁板重", &FlotationInputs::Gb3},
-    {u"Gb4", u"G4", u"KN", u"设备总重", &FlotationInputs::Gb4},
-    {u"Gb5", u"G5", u"KN", u"其余杂项", &FlotationInputs::Gb5},
-    {u"H", u"H", u"m", u"水位距底板底面高度", &FlotationInputs::H},
-};
-
-constexpr NumberCheck<FlotationInputs> kChecks[] = {
-    {&FlotationInputs::Areas, u"Areas", u"底板面积应为数字,请检查输入是否有误！"},
-    {&FlotationInputs::Gb1, u"Gb1", u"底板重应为数字,请检查输入是否有误！"},
-    {&FlotationInputs::GB2, u"GB2", u"顶板重应为数字,请检查输入是否有误！"},
-    {&FlotationInputs::Gb3, u"Gb3", u"壁板重应为数字,请检查输入是否有误！"},
-    {&FlotationInputs::Gb4, u"Gb4", u"设备总重应为数字,请检查输入是否有误！"},
-    {&FlotationInputs::Gb5, u"Gb5", u"其余杂项总重应为数字,请检查输入是否有误！"},
-    {&FlotationInputs::H, u"H", u"水位距底板底面高度应为数字,请检查输入是否有误！"},
-};
-
-constexpr SignCheck<FlotationInputs> kSignChecks[] = {
-    {&FlotationInputs::Areas, u"Areas", u"底板面积不能为负,请检查输入是否有误！"},
-    {&FlotationInputs::Gb1, u"Gb1", u"底板重不能为负,请检查输入是否有误！"},
-    {&FlotationInputs::GB2, u"GB2", u"顶板重不能为负,请检查输入是否有误！"},
-    {&FlotationInputs::Gb3, u"Gb3", u"壁板重不能为负,请检查输入是否有误！"},
-    {&FlotationInputs::Gb4, u"Gb4", u"设备总重不能为负,请检查输入是否有误！"},
-    {&FlotationInputs::Gb5, u"Gb5", u"其余杂项总重不能为负,请检查输入是否有误！"},
-    {&FlotationInputs::H, u"H", u"水位距底板底面高度不能为负,请检查输入是否有误！"},
+    {u"Areas", &FlotationInputs::Areas, u"底板面积", FieldCheck::NonNegative, u"A", u"m2",
+     u"底板面积", u"底板面积A(m2)：", Column(360)},
+    {u"Gb1", &FlotationInputs::Gb1, u"底板重", FieldCheck::NonNegative, u"G1", u"KN", u"底板重",
+     u"底板重G1(KN)：", Column(840)},
+    {u"GB2", &FlotationInputs::GB2, u"顶板重", FieldCheck::NonNegative, u"G2", u"KN", u"顶板重",
+     u"顶板重G2(KN)：", Column(1320)},
+    {u"Gb3", &FlotationInputs::Gb3, u"壁板重", FieldCheck::NonNegative, u"G3", u"KN", u"壁板重",
+     u"壁板重G3(KN)：", Column(1800)},
+    {u"Gb4", &FlotationInputs::Gb4, u"设备总重", FieldCheck::NonNegative, u"G4", u"KN", u"设备总重",
+     u"设备总重G4(KN)：", Column(2280)},
+    {u"Gb5", &FlotationInputs::Gb5, u"其余杂项总重", FieldCheck::NonNegative, u"G5", u"KN",
+     u"其余杂项", u"其余杂项G5(KN)：", Column(2760)},
+    // Too long for one line beside its box: two lines.
+    {u"H", &FlotationInputs::H, u"水位距底板底面高度", FieldCheck::NonNegative, u"H", u"m",
+     u"水位距底板底面高度", u"水位距底板底面高度(m)：", Column(3240), nullptr, 1560},
 };
 
 // A zero area or height leaves no buoyancy to compare with.
@@ -113,9 +107,9 @@ InputFields<FlotationInputs> FlotationFields()
 
 Computed<FlotationCheck> ComputeFlotation(const FlotationInputs &in)
 {
-    if (std::optional<Message> error = FirstNonNumber<FlotationInputs>(kChecks, in))
+    if (std::optional<Message> error = FirstNonNumber(FlotationFields(), in))
         return Computed<FlotationCheck>::Refused(*error);
-    if (std::optional<Message> error = FirstNegative<FlotationInputs>(kSignChecks, in))
+    if (std::optional<Message> error = FirstNegative(FlotationFields(), in))
         return Computed<FlotationCheck>::Refused(*error);
     FlotationCheck f{};
     f.A = Single(in.Areas);

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "kernel/calcoutcome.h"
+#include "kernel/calculation.h"
 #include "kernel/computed.h"
 #include "kernel/inputfield.h"
-#include "kernel/message.h"
 
 #include <QString>
 
@@ -54,3 +55,6 @@ CalcOutcome RenderFlotation(const FlotationInputs &inputs, const FlotationCheck 
 
 // Both steps, as the window's button runs them.
 CalcOutcome CalcFlotation(const FlotationInputs &inputs);
+
+// The flotation check as the registry lists it.
+const Calculation &FlotationCalculation();

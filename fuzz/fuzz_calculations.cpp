@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             texts.insert(lines[i].name, lines[i].text);
     }
     QStringList fields;
-    for (const FieldHelp &field : calculation->fields)
+    for (const FieldSpec &field : calculation->fields)
         fields.append(field.name);
-    CheckOutcome(calculation->run({texts}), fields);
+    CheckOutcome(RunCalculation(*calculation, texts), fields);
     return 0;
 }

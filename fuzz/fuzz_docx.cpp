@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ReportLines lines;
         for (const QString &line : parts.at(i).split(u'\n'))
             lines.append(line);
-        if (section == ReportSection::Wall) // 101 to 112 and two that are none
+        if (section == u"wall"_s) // 101 to 112 and two that are none
             lines.insert(data[1] % (lines.size() + 1), ReportDrawing{100 + data[0] % 14});
-        if (section == ReportSection::Design && parts.size() > i + 1) {
+        if (section == u"design"_s && parts.size() > i + 1) {
             ReportTable table{parts.at(i + 1).split(u'\x1f'), {}};
             for (qsizetype r = i + 2; r < parts.size(); ++r) {
                 QStringList row = parts.at(r).split(u'\x1f');

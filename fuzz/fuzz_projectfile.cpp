@@ -22,18 +22,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const std::variant<ProjectData, QString> read = ParseProject(bytes, u"fuzz.marlowen"_s);
-    if (const QString *fault = std::get_if<QString>(&read)) {
-        Check(fault->startsWith(u"fuzz.marlowen："_s) && fault->size() > 14,
-              "a refusal names the file and says why", *fault);
+    const Expected<ProjectData> read = ParseProject(bytes, u"fuzz.marlowen"_s);
+    if (!read) {
+        Check(read.fault().startsWith(u"fuzz.marlowen："_s) && read.fault().size() > 14,
+              "a refusal names the file and says why", read.fault());
         return 0;
     }
-    const ProjectData &project = std::get<ProjectData>(read);
+    const ProjectData &project = *read;
     const QByteArray saved = SerializeProject(project);
-    const std::variant<ProjectData, QString> reopened = ParseProject(saved, u"saved.marlowen"_s);
-    const QString *fault = std::get_if<QString>(&reopened);
-    Check(!fault, "a saved project opens again", fault ? *fault : QString());
-    Check(ProjectJson(std::get<ProjectData>(reopened)) == ProjectJson(project),
+    const Expected<ProjectData> reopened = ParseProject(saved, u"saved.marlowen"_s);
+    Check(bool(reopened), "a saved project opens again", reopened ? QString() : reopened.fault());
+    Check(ProjectJson(*reopened) == ProjectJson(project),
           "a saved project opens as the same project", QString::fromUtf8(saved));
 
     const ProjectReport report = RunCalculated(project);

@@ -6,7 +6,7 @@
 // The checks every calculation's outcome must pass, whatever its inputs.
 
 #include "fuzz/fuzzcheck.h"
-#include "kernel/message.h"
+#include "kernel/calcoutcome.h"
 
 #include <QStringList>
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -35,4 +36,16 @@ inline std::optional<BoundaryType> BoundaryTypeFromLetter(QStringView letter)
     if (letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'C')
         return BoundaryType(letter[0].unicode() - u'A' + 1);
     return std::nullopt;
+}
+
+// The wall panel's calculation, whose inputs and edge condition stand on the main window, and its
+// field of the edge condition: the letter of its boundary type (A, B or C). It is no window's
+// text; the selector chooses it.
+inline constexpr QStringView kWallCalculation = u"wall";
+inline constexpr QStringView kWallTypeField = u"type";
+
+// The edge condition of a wall run: its "type" letter; A when it has none.
+inline BoundaryType WallTypeOf(const QHash<QString, QString> &texts)
+{
+    return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString())).value_or(BoundaryType::A);
 }

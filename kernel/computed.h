@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "kernel/calcoutcome.h"
 #include "kernel/finite.h"
 #include "kernel/inputfield.h"
-#include "kernel/message.h"
 
 #include <QList>
 

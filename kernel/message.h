@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "kernel/reportlines.h"
-
 #include <QList>
 #include <QString>
 
@@ -43,20 +41,6 @@ inline Message RangeError(const QString &text, const QString &field = {})
 {
     return {MessageIcon::Error, QStringLiteral("超出范围"), text, field};
 }
-
-// What one run of a calculation produces: either the refusal (the boxes in the order they are
-// shown; nothing computed, nothing stored) or the result box and the lines of its report section.
-struct CalcOutcome
-{
-    QList<Message> refusal;
-    Message result;
-    ReportLines report;
-
-    bool accepted() const { return refusal.isEmpty(); }
-
-    static CalcOutcome Refused(QList<Message> boxes) { return {std::move(boxes), {}, {}}; }
-    static CalcOutcome Refused(Message box) { return Refused(QList<Message>{std::move(box)}); }
-};
 
 inline Message ResultBox(const QString &text, MessageIcon icon = MessageIcon::Information)
 {

@@ -10,10 +10,9 @@ ProjectData NewProjectData()
     ProjectData data;
     for (const Calculation &calculation : Calculations()) {
         FieldTexts &texts = data.texts[calculation.name];
-        for (const FieldHelp &field : calculation.fields) {
-            // A field with a list of choices is no window's text (the wall's type is the
-            // selector's choice).
-            if (field.choices.isEmpty())
+        for (const FieldSpec &field : calculation.fields) {
+            // A listed field is no window's text (the wall's type is the selector's choice).
+            if (!field.listed)
                 texts.insert(field.name, LocalDefaultText(field.defaultText));
         }
     }
@@ -73,8 +72,10 @@ void Project::setCalculated(const CalculationRun &run)
     const auto reportIndex = [&](const QString &name) { return order.indexOf(name); };
     bool changes = m_data.outdated.removeAll(run.calculation) > 0;
     QStringList outdated;
+    const Calculation *ran = FindCalculation(run.calculation);
+    const bool handsMoments = ran && ran->handedMoments;
     for (const Calculation &follower : Calculations()) {
-        if (follower.worksOn.contains(run.calculation) && calculated(follower.name)) {
+        if (handsMoments && follower.takesMoments && calculated(follower.name)) {
             m_data.calculated.removeIf(
                 [&](const CalculationRun &held) { return held.calculation == follower.name; });
             m_data.outdated.append(follower.name);

@@ -133,63 +133,71 @@ bool IsUtf8(const QByteArray &bytes)
 }
 
 // The text of a value; the fault when it is no text or longer than a text box holds.
-QString ReadText(const QJsonValue &value, const QString &key, QString &text)
+Expected<QString> ReadText(const QJsonValue &value, const QString &key)
 {
     if (!value.isString())
-        return WrongType(key, kText, value);
-    text = value.toString();
+        return Expected<QString>::Failed(WrongType(key, kText, value));
+    const QString text = value.toString();
     if (text.size() > kMaxFieldTextLength)
-        return QString::fromUtf16(kTooLong).arg(key, QString::number(text.size()),
-                                                QString::number(kMaxFieldTextLength));
-    return {};
+        return Expected<QString>::Failed(QString::fromUtf16(kTooLong).arg(
+            key, QString::number(text.size()), QString::number(kMaxFieldTextLength)));
+    return text;
 }
 
-QString ReadBoundaryType(const QJsonValue &value, BoundaryType &type)
+Expected<BoundaryType> ReadBoundaryType(const QJsonValue &value)
 {
     const std::optional<BoundaryType> read =
         value.isDouble() ? BoundaryTypeFromNumber(value.toDouble()) : std::nullopt;
     if (!read)
-        return QString::fromUtf16(kBadBoundary);
-    type = *read;
-    return {};
+        return Expected<BoundaryType>::Failed(QString::fromUtf16(kBadBoundary));
+    return *read;
 }
 
 // The field texts of a calculation under `key`. A case file (`strict`) names only fields the
 // calculation has; a project file may hold others (of a newer version), which are ignored.
-QString ReadFieldTexts(const Calculation &calculation, const QJsonValue &entry, const QString &key,
-                       bool strict, FieldTexts &texts)
+Expected<FieldTexts> ReadFieldTexts(const Calculation &calculation, const QJsonValue &entry,
+                                    const QString &key, bool strict)
 {
     if (!entry.isObject())
-        return WrongType(key, kObject, entry);
+        return Expected<FieldTexts>::Failed(WrongType(key, kObject, entry));
     const QJsonObject fields = entry.toObject();
+    FieldTexts texts;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-        const auto field = std::ranges::find(calculation.fields, it.key(), &FieldHelp::name);
-        if (field == calculation.fields.end()) {
+        const QString path = Joined(key, it.key());
+        const QString text = it.value().toString();
+        const std::optional<FieldTextFault> problem = CheckFieldText(calculation, it.key(), text);
+        if (problem == FieldTextFault::UnknownField) {
             if (!strict)
                 continue;
             QStringList known;
-            for (const FieldHelp &f : calculation.fields)
+            for (const FieldSpec &f : calculation.fields)
                 known.append(f.name);
-            return QString::fromUtf16(kUnknownField).arg(key, it.key(), known.join(u", "_s));
+            return Expected<FieldTexts>::Failed(
+                QString::fromUtf16(kUnknownField).arg(key, it.key(), known.join(u", "_s)));
         }
-        QString text;
-        if (QString fault = ReadText(it.value(), Joined(key, it.key()), text); !fault.isEmpty())
-            return fault;
-        if (!field->choices.isEmpty() && !field->choices.contains(text))
-            return QString::fromUtf16(kNotAChoice)
-                .arg(Joined(key, it.key()), field->choices.join(u"、"_s));
+        if (!it.value().isString())
+            return Expected<FieldTexts>::Failed(WrongType(path, kText, it.value()));
+        if (problem == FieldTextFault::TooLong)
+            return Expected<FieldTexts>::Failed(QString::fromUtf16(kTooLong).arg(
+                path, QString::number(text.size()), QString::number(kMaxFieldTextLength)));
+        if (problem == FieldTextFault::NotListed) {
+            const auto field = std::ranges::find(calculation.fields, it.key(), &FieldSpec::name);
+            return Expected<FieldTexts>::Failed(
+                QString::fromUtf16(kNotAChoice).arg(path, field->choices.join(u"、"_s)));
+        }
         texts.insert(it.key(), text);
     }
-    return {};
+    return texts;
 }
 
-// The texts given for a calculation become its window texts; the wall's type is none of them.
-void SetWindowTexts(ProjectData &data, const QString &calculation, const FieldTexts &given)
+// The texts given for a calculation become its window texts; a listed field (the wall's type)
+// is none of them.
+void SetWindowTexts(ProjectData &data, const Calculation &calculation, const FieldTexts &given)
 {
-    FieldTexts &texts = data.texts[calculation];
-    for (auto it = given.begin(); it != given.end(); ++it) {
-        if (it.key() != kWallTypeField)
-            texts.insert(it.key(), it.value());
+    FieldTexts &texts = data.texts[calculation.name];
+    for (const FieldSpec &field : calculation.fields) {
+        if (!field.listed && given.contains(field.name))
+            texts.insert(field.name, given.value(field.name));
     }
 }
 
@@ -198,125 +206,136 @@ std::optional<BoundaryType> WallTypeIn(const FieldTexts &texts)
     return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString()));
 }
 
-QString ReadVersion(const QJsonObject &root)
+Expected<> ReadVersion(const QJsonObject &root)
 {
     if (!root.contains(kVersionKey))
         return {};
     const QJsonValue version = root.value(kVersionKey);
     if (!version.isDouble())
-        return WrongType(kVersionKey, kNumber, version);
+        return Expected<>::Failed(WrongType(kVersionKey, kNumber, version));
     const double number = version.toDouble();
     if (number < 1 || number != std::floor(number))
-        return QString::fromUtf16(kBadVersion);
+        return Expected<>::Failed(QString::fromUtf16(kBadVersion));
     if (number > kProjectVersion)
-        return QString::fromUtf16(kNewer).arg(version.toVariant().toString(),
-                                              QString::number(kProjectVersion));
+        return Expected<>::Failed(QString::fromUtf16(kNewer).arg(version.toVariant().toString(),
+                                                                 QString::number(kProjectVersion)));
     return {};
 }
 
-QString ReadInfo(const QJsonValue &entry, ProjectInfo &info)
+Expected<ProjectInfo> ReadInfo(const QJsonValue &entry)
 {
     if (!entry.isObject())
-        return WrongType(kInfoKey, kObject, entry);
+        return Expected<ProjectInfo>::Failed(WrongType(kInfoKey, kObject, entry));
     const QJsonObject object = entry.toObject();
+    ProjectInfo info;
     for (const InfoKey &key : kInfoKeys) {
         const QString name = QString::fromUtf16(key.key);
         if (!object.contains(name))
             continue;
-        if (QString fault = ReadText(object.value(name), Joined(kInfoKey, name), info.*key.text);
-            !fault.isEmpty())
-            return fault;
+        const Expected<QString> text = ReadText(object.value(name), Joined(kInfoKey, name));
+        if (!text)
+            return Expected<ProjectInfo>::Failed(text.fault());
+        info.*key.text = *text;
     }
-    return {};
+    return info;
 }
 
 // The names in a list of calculations ("calculated", "outdated"), those this version does not
 // know among them.
-QString ReadCalculationNames(const QJsonObject &root, const QString &key, QSet<QString> &names)
+Expected<QSet<QString>> ReadCalculationNames(const QJsonObject &root, const QString &key)
 {
     if (!root.contains(key))
-        return {};
+        return QSet<QString>();
     const QJsonValue entry = root.value(key);
     if (!entry.isArray())
-        return WrongType(key, kList, entry);
+        return Expected<QSet<QString>>::Failed(WrongType(key, kList, entry));
     const QJsonArray list = entry.toArray();
+    QSet<QString> names;
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (!list.at(i).isString())
-            return WrongType(u"%1[%2]"_s.arg(key, QString::number(i)), kText, list.at(i));
+            return Expected<QSet<QString>>::Failed(
+                WrongType(u"%1[%2]"_s.arg(key, QString::number(i)), kText, list.at(i)));
         names.insert(list.at(i).toString());
     }
-    return {};
+    return names;
 }
 
 // The texts each run kept under "reportInputs", by calculation.
-QString ReadReportInputs(const QJsonValue &entry, QHash<QString, FieldTexts> &inputs)
+Expected<QHash<QString, FieldTexts>> ReadReportInputs(const QJsonValue &entry)
 {
+    using Inputs = QHash<QString, FieldTexts>;
     if (!entry.isObject())
-        return WrongType(kReportInputsKey, kObject, entry);
+        return Expected<Inputs>::Failed(WrongType(kReportInputsKey, kObject, entry));
     const QJsonObject runs = entry.toObject();
+    Inputs inputs;
     for (const Calculation &calculation : Calculations()) {
         if (!runs.contains(calculation.name))
             continue;
-        FieldTexts texts;
-        if (QString fault =
-                ReadFieldTexts(calculation, runs.value(calculation.name),
-                               Joined(kReportInputsKey, calculation.name), false, texts);
-            !fault.isEmpty())
-            return fault;
-        inputs.insert(calculation.name, texts);
+        const Expected<FieldTexts> texts =
+            ReadFieldTexts(calculation, runs.value(calculation.name),
+                           Joined(kReportInputsKey, calculation.name), false);
+        if (!texts)
+            return Expected<Inputs>::Failed(texts.fault());
+        inputs.insert(calculation.name, *texts);
     }
-    return {};
+    return inputs;
 }
 
-QString ReadProject(const QJsonObject &root, ProjectData &data)
+Expected<ProjectData> ReadProject(const QJsonObject &root)
 {
+    using Read = Expected<ProjectData>;
     if (root.value(kFormatKey) != kProjectFormat.toString())
-        return QString::fromUtf16(kNotProject);
-    if (QString fault = ReadVersion(root); !fault.isEmpty())
-        return fault;
+        return Read::Failed(QString::fromUtf16(kNotProject));
+    if (const Expected<> version = ReadVersion(root); !version)
+        return Read::Failed(version.fault());
+    ProjectData data = NewProjectData();
     if (root.contains(kBoundaryKey)) {
-        if (QString fault = ReadBoundaryType(root.value(kBoundaryKey), data.boundaryType);
-            !fault.isEmpty())
-            return fault;
+        const Expected<BoundaryType> type = ReadBoundaryType(root.value(kBoundaryKey));
+        if (!type)
+            return Read::Failed(type.fault());
+        data.boundaryType = *type;
     }
     std::optional<BoundaryType> wallType;
     for (const Calculation &calculation : Calculations()) {
         if (!root.contains(calculation.name))
             continue;
-        FieldTexts given;
-        if (QString fault = ReadFieldTexts(calculation, root.value(calculation.name),
-                                           calculation.name, false, given);
-            !fault.isEmpty())
-            return fault;
-        SetWindowTexts(data, calculation.name, given);
+        const Expected<FieldTexts> given =
+            ReadFieldTexts(calculation, root.value(calculation.name), calculation.name, false);
+        if (!given)
+            return Read::Failed(given.fault());
+        SetWindowTexts(data, calculation, *given);
         if (calculation.name == kWallCalculation)
-            wallType = WallTypeIn(given);
+            wallType = WallTypeIn(*given);
     }
     if (root.contains(kInfoKey)) {
-        if (QString fault = ReadInfo(root.value(kInfoKey), data.info); !fault.isEmpty())
-            return fault;
+        const Expected<ProjectInfo> info = ReadInfo(root.value(kInfoKey));
+        if (!info)
+            return Read::Failed(info.fault());
+        data.info = *info;
     }
     QHash<QString, FieldTexts> reportInputs;
     if (root.contains(kReportInputsKey)) {
-        if (QString fault = ReadReportInputs(root.value(kReportInputsKey), reportInputs);
-            !fault.isEmpty())
-            return fault;
+        const Expected<QHash<QString, FieldTexts>> read =
+            ReadReportInputs(root.value(kReportInputsKey));
+        if (!read)
+            return Read::Failed(read.fault());
+        reportInputs = *read;
     }
-    QSet<QString> calculated;
-    if (QString fault = ReadCalculationNames(root, kCalculatedKey, calculated); !fault.isEmpty())
-        return fault;
-    QSet<QString> outdated;
-    if (QString fault = ReadCalculationNames(root, kOutdatedKey, outdated); !fault.isEmpty())
-        return fault;
+    const Expected<QSet<QString>> calculated = ReadCalculationNames(root, kCalculatedKey);
+    if (!calculated)
+        return Read::Failed(calculated.fault());
+    const Expected<QSet<QString>> outdated = ReadCalculationNames(root, kOutdatedKey);
+    if (!outdated)
+        return Read::Failed(outdated.fault());
 
     // A run is made of the window texts, or of the window defaults under the texts it kept;
     // the wall's of the type in the file.
     const ProjectData defaults = NewProjectData();
     for (const Calculation &calculation : Calculations()) {
         // A result is either in the report or out of date.
-        if (outdated.contains(calculation.name) && !calculated.contains(calculation.name))
+        if (outdated->contains(calculation.name) && !calculated->contains(calculation.name))
             data.outdated.append(calculation.name);
-        if (!calculated.contains(calculation.name))
+        if (!calculated->contains(calculation.name))
             continue;
         const auto kept = reportInputs.constFind(calculation.name);
         ProjectData source = kept == reportInputs.constEnd() ? data : defaults;
@@ -326,35 +345,37 @@ QString ReadProject(const QJsonObject &root, ProjectData &data)
             run.texts.insert(*kept);
         data.calculated.append(run);
     }
-    return {};
+    return data;
 }
 
-QString ReadCase(const QJsonObject &root, ProjectData &data)
+Expected<ProjectData> ReadCase(const QJsonObject &root)
 {
+    using Read = Expected<ProjectData>;
+    ProjectData data = NewProjectData();
     std::optional<BoundaryType> boundaryType;
     QHash<QString, FieldTexts> given;
     for (auto it = root.begin(); it != root.end(); ++it) {
         if (it.key() == kBoundaryKey) {
-            BoundaryType type;
-            if (QString fault = ReadBoundaryType(it.value(), type); !fault.isEmpty())
-                return fault;
-            boundaryType = type;
+            const Expected<BoundaryType> type = ReadBoundaryType(it.value());
+            if (!type)
+                return Read::Failed(type.fault());
+            boundaryType = *type;
             continue;
         }
         const Calculation *calculation = FindCalculation(it.key());
         if (!calculation)
-            return QString::fromUtf16(kUnknownKey)
-                .arg(it.key(), (CalculationNames() << kBoundaryKey).join(u", "_s));
-        FieldTexts texts;
-        if (QString fault = ReadFieldTexts(*calculation, it.value(), it.key(), true, texts);
-            !fault.isEmpty())
-            return fault;
-        for (const FieldHelp &field : calculation->fields) {
-            if (!field.choices.isEmpty() && !texts.contains(field.name))
-                return QString::fromUtf16(kRequired).arg(Joined(it.key(), field.name),
-                                                         field.choices.join(u"、"_s));
+            return Read::Failed(
+                QString::fromUtf16(kUnknownKey)
+                    .arg(it.key(), (CalculationNames() << kBoundaryKey).join(u", "_s)));
+        const Expected<FieldTexts> texts = ReadFieldTexts(*calculation, it.value(), it.key(), true);
+        if (!texts)
+            return Read::Failed(texts.fault());
+        for (const FieldSpec &field : calculation->fields) {
+            if (field.listed && !texts->contains(field.name))
+                return Read::Failed(QString::fromUtf16(kRequired).arg(Joined(it.key(), field.name),
+                                                                      field.choices.join(u"、"_s)));
         }
-        given.insert(it.key(), texts);
+        given.insert(it.key(), *texts);
     }
 
     const std::optional<BoundaryType> wallType =
@@ -362,7 +383,7 @@ QString ReadCase(const QJsonObject &root, ProjectData &data)
     data.boundaryType = boundaryType.value_or(wallType.value_or(BoundaryType::A));
     for (const Calculation &calculation : Calculations()) {
         if (given.contains(calculation.name))
-            SetWindowTexts(data, calculation.name, given.value(calculation.name));
+            SetWindowTexts(data, calculation, given.value(calculation.name));
     }
     // Every calculation of a case runs, in the report's order; the wall of its own type.
     for (const Calculation &calculation : Calculations()) {
@@ -372,15 +393,15 @@ QString ReadCase(const QJsonObject &root, ProjectData &data)
         source.boundaryType = wallType.value_or(data.boundaryType);
         data.calculated.append(CurrentRun(source, calculation.name));
     }
-    return {};
+    return data;
 }
 
 } // namespace
 
-std::variant<ProjectData, QString> ParseProject(const QByteArray &bytes, const QString &fileName)
+Expected<ProjectData> ParseProject(const QByteArray &bytes, const QString &fileName)
 {
     const auto fault = [&](const QString &text) {
-        return std::variant<ProjectData, QString>(QString::fromUtf16(kFault).arg(fileName, text));
+        return Expected<ProjectData>::Failed(QString::fromUtf16(kFault).arg(fileName, text));
     };
     if (bytes.size() > kMaxProjectFileBytes)
         return fault(QString::fromUtf16(kTooLarge));
@@ -399,27 +420,26 @@ std::variant<ProjectData, QString> ParseProject(const QByteArray &bytes, const Q
         return fault(QString::fromUtf16(kNotObject));
 
     const QJsonObject root = document.object();
-    ProjectData data = NewProjectData();
-    const QString problem =
-        root.contains(kFormatKey) ? ReadProject(root, data) : ReadCase(root, data);
-    if (!problem.isEmpty())
-        return fault(problem);
-    return data;
+    Expected<ProjectData> read = root.contains(kFormatKey) ? ReadProject(root) : ReadCase(root);
+    if (!read)
+        return fault(read.fault());
+    return read;
 }
 
-std::variant<ProjectData, QString> ReadProjectFile(const QString &path)
+Expected<ProjectData> ReadProjectFile(const QString &path)
 {
+    const auto fault = [&](const QString &text) {
+        return Expected<ProjectData>::Failed(QString::fromUtf16(kFault).arg(path, text));
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QString::fromUtf16(kFault).arg(
-            path, QString::fromUtf16(kCannotRead).arg(file.errorString()));
+        return fault(QString::fromUtf16(kCannotRead).arg(file.errorString()));
     if (file.size() > kMaxProjectFileBytes)
-        return QString::fromUtf16(kFault).arg(path, QString::fromUtf16(kTooLarge));
+        return fault(QString::fromUtf16(kTooLarge));
     // One byte more than allowed tells a stream (whose size is unknown) that is too large.
     const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return QString::fromUtf16(kFault).arg(
-            path, QString::fromUtf16(kCannotRead).arg(file.errorString()));
+        return fault(QString::fromUtf16(kCannotRead).arg(file.errorString()));
     return ParseProject(bytes, path);
 }
 
@@ -473,7 +493,9 @@ QByteArray SerializeProject(const ProjectData &data)
     return QJsonDocument(ProjectJson(data)).toJson();
 }
 
-std::optional<QString> WriteProjectFile(const QString &path, const ProjectData &data)
+Expected<> WriteProjectFile(const QString &path, const ProjectData &data)
 {
-    return WriteFileAtomically(path, SerializeProject(data));
+    if (std::optional<QString> reason = WriteFileAtomically(path, SerializeProject(data)))
+        return Expected<>::Failed(*reason);
+    return {};
 }

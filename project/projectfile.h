@@ -3,14 +3,12 @@
 
 #pragma once
 
+#include "kernel/expected.h"
 #include "project/projectdata.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
-
-#include <optional>
-#include <variant>
 
 // The project file (.marlowen), JSON in UTF-8:
 //   {"format": "marlowen-project", "version": 1, "boundaryType": 1|2|3,
@@ -35,11 +33,11 @@ inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 // The project or case in the bytes of a file; the fault, after `fileName`, when they are none:
 // too large, not UTF-8, not JSON (with line and column), a key given twice, not a Marlowen
 // project, a newer version, a key of the wrong type, a field text longer than a text box holds.
-std::variant<ProjectData, QString> ParseProject(const QByteArray &bytes, const QString &fileName);
+Expected<ProjectData> ParseProject(const QByteArray &bytes, const QString &fileName);
 
 // Reads and parses the file; the fault, after the file's name, when it cannot be read or parsed.
 // A file larger than kMaxProjectFileBytes is refused before it is read.
-std::variant<ProjectData, QString> ReadProjectFile(const QString &path);
+Expected<ProjectData> ReadProjectFile(const QString &path);
 
 // The project as the JSON object of its file, and as the bytes of its file.
 QJsonObject ProjectJson(const ProjectData &data);
@@ -47,4 +45,4 @@ QByteArray SerializeProject(const ProjectData &data);
 
 // Writes the project file atomically (the old file stays whole until the new one is complete);
 // the system's reason when it could not be written.
-std::optional<QString> WriteProjectFile(const QString &path, const ProjectData &data);
+Expected<> WriteProjectFile(const QString &path, const ProjectData &data);

@@ -14,7 +14,6 @@
 #include <QUuid>
 
 #include <map>
-#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -49,13 +48,12 @@ std::optional<RecoveredProject> ReadRecovery(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
-    std::variant<ProjectData, QString> read = ParseProject(bytes, path);
-    ProjectData *data = std::get_if<ProjectData>(&read);
-    if (!data)
+    Expected<ProjectData> read = ParseProject(bytes, path);
+    if (!read)
         return std::nullopt;
     const QString projectPath =
         QJsonDocument::fromJson(bytes).object().value(kProjectPathKey).toString();
-    return RecoveredProject{path, projectPath, std::move(*data)};
+    return RecoveredProject{path, projectPath, *std::move(read)};
 }
 
 // Lock files whose program ended before it wrote its recovery file.

@@ -20,9 +20,9 @@ ProjectReport RunCalculated(const ProjectData &data)
         const Calculation *calculation = FindCalculation(run.calculation);
         if (!calculation)
             continue;
-        const CalcOutcome outcome = calculation->run({run.texts, data.calculated});
+        const CalcOutcome outcome = RunCalculation(*calculation, run.texts, data.calculated);
         if (outcome.accepted())
-            report.store.store(calculation->section, outcome);
+            report.store.store(calculation->name, outcome.report);
         else
             report.refused.append({run.calculation, outcome.refusal});
     }

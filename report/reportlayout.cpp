@@ -120,8 +120,8 @@ ReportLayout BuildReportLayout(const ReportStore &store, const QDateTime &now,
         {{layout.title, TextRole::Title, RunStyle::Plain}}, Alignment::Centre, kTitleLevel});
     for (const ParagraphBlock &line : ProjectLines(info))
         layout.blocks.append(line);
-    for (ReportSection section : kReportOrder) {
-        for (const ReportLine &line : store.section(section)) {
+    for (const ReportSection &section : store.sections()) {
+        for (const ReportLine &line : section.lines) {
             std::visit(
                 Overloaded{
                     [&](const QString &text) { AppendParagraphs(layout, ConvertReportLine(text)); },

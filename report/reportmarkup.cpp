@@ -3,45 +3,56 @@
 
 #include "report/reportmarkup.h"
 
-#include <QByteArray>
+#include "project/registry.h"
 
-#include <string_view>
+#include <QByteArray>
 
 namespace {
 
+struct Token
+{
+    const char16_t *find;
+    const char16_t *replace;
+    RunStyle style;
+};
+
+// In this order: "Dtk" before "Dk", superscripts before subscripts ("MU0Dx").
+constexpr Token kTokens[] = {
+    {u"U2", u"2", RunStyle::Superscript},     {u"U3", u"3", RunStyle::Superscript},
+    {u"U0", u"0", RunStyle::Superscript},     {u"D2", u"2", RunStyle::Subscript},
+    {u"D1", u"1", RunStyle::Subscript},       {u"Dw", u"w", RunStyle::Subscript},
+    {u"Dx", u"x", RunStyle::Subscript},       {u"Dy", u"y", RunStyle::Subscript},
+    {u"Gox", u"ox", RunStyle::Subscript},     {u"Gxz", u"xZ", RunStyle::Subscript},
+    {u"Gxmax", u"xmax", RunStyle::Subscript}, {u"Gymax", u"ymax", RunStyle::Subscript},
+    {u"Dtk", u"tk", RunStyle::Subscript},     {u"Dk", u"k", RunStyle::Subscript},
+    {u"Dte", u"te", RunStyle::Subscript},     {u"Deq", u"eq", RunStyle::Subscript},
+    {u"Dsk", u"sk", RunStyle::Subscript},
+};
+
 struct Pass
 {
-    std::u16string_view find;
-    std::u16string_view replace;
+    QString find;
+    QString replace;
     RunStyle style; // of a token's replacement; a heading keeps the style it finds
     bool heading;
 };
 
-// In this order: "Dtk" before "Dk", superscripts before subscripts ("MU0Dx"), then the headings.
-constexpr Pass kPasses[] = {
-    {u"U2", u"2", RunStyle::Superscript, false},
-    {u"U3", u"3", RunStyle::Superscript, false},
-    {u"U0", u"0", RunStyle::Superscript, false},
-    {u"D2", u"2", RunStyle::Subscript, false},
-    {u"D1", u"1", RunStyle::Subscript, false},
-    {u"Dw", u"w", RunStyle::Subscript, false},
-    {u"Dx", u"x", RunStyle::Subscript, false},
-    {u"Dy", u"y", RunStyle::Subscript, false},
-    {u"Gox", u"ox", RunStyle::Subscript, false},
-    {u"Gxz", u"xZ", RunStyle::Subscript, false},
-    {u"Gxmax", u"xmax", RunStyle::Subscript, false},
-    {u"Gymax", u"ymax", RunStyle::Subscript, false},
-    {u"Dtk", u"tk", RunStyle::Subscript, false},
-    {u"Dk", u"k", RunStyle::Subscript, false},
-    {u"Dte", u"te", RunStyle::Subscript, false},
-    {u"Deq", u"eq", RunStyle::Subscript, false},
-    {u"Dsk", u"sk", RunStyle::Subscript, false},
-    {u"☆抗浮验算计算结果☆", u"☆抗浮验算计算结果☆", RunStyle::Plain, true},
-    {u"☆裂缝宽度验算计算结果☆", u"☆裂缝宽度验算计算结果☆", RunStyle::Plain, true},
-    {u"☆配筋计算结果☆", u"☆配筋计算结果☆", RunStyle::Plain, true},
-    {u"☆壁板计算：", u"☆壁板计算☆", RunStyle::Plain, true},
-    {u"底板计算结果", u"☆底板计算结果☆", RunStyle::Plain, true},
-};
+// The tokens, then the heading of each calculation's section in the registry's order.
+const QList<Pass> &Passes()
+{
+    static const QList<Pass> passes = [] {
+        QList<Pass> list;
+        for (const Token &token : kTokens) {
+            list.append({QString::fromUtf16(token.find), QString::fromUtf16(token.replace),
+                         token.style, false});
+        }
+        for (const Calculation &calculation : Calculations())
+            list.append(
+                {calculation.heading.written, calculation.heading.shown, RunStyle::Plain, true});
+        return list;
+    }();
+    return passes;
+}
 
 // A character's style: its RunStyle in the low bits, the heading mark above them.
 constexpr char kHeading = 4;
@@ -55,7 +66,7 @@ char MarkOf(RunStyle style, bool heading)
 // style (a heading keeps the vertical style of the match's first character).
 void Apply(const Pass &pass, QString &text, QByteArray &marks)
 {
-    const QStringView find(pass.find.data(), qsizetype(pass.find.size()));
+    const QString &find = pass.find;
     qsizetype at = text.indexOf(find);
     if (at < 0)
         return;
@@ -68,8 +79,8 @@ void Apply(const Pass &pass, QString &text, QByteArray &marks)
         const char first = marks[at];
         const char mark =
             pass.heading ? char(first | kHeading) : MarkOf(pass.style, first & kHeading);
-        out += QStringView(pass.replace.data(), qsizetype(pass.replace.size()));
-        outMarks.append(qsizetype(pass.replace.size()), mark);
+        out += pass.replace;
+        outMarks.append(pass.replace.size(), mark);
         from = at + find.size();
     }
     text = out.append(QStringView(text).sliced(from));
@@ -80,7 +91,7 @@ QList<StyledRun> ConvertLine(QStringView line)
 {
     QString text = line.toString();
     QByteArray marks(text.size(), MarkOf(RunStyle::Plain, false));
-    for (const Pass &pass : kPasses)
+    for (const Pass &pass : Passes())
         Apply(pass, text, marks);
     QList<StyledRun> runs;
     for (qsizetype start = 0, end = 0; start < text.size(); start = end) {

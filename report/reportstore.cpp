@@ -3,54 +3,31 @@
 
 #include "report/reportstore.h"
 
-namespace {
+#include "project/registry.h"
 
-int CodeOf(ReportSection section)
+#include <algorithm>
+
+void ReportStore::store(const QString &calculation, const ReportLines &lines)
 {
-    switch (section) {
-    case ReportSection::Wall:
-        return 1;
-    case ReportSection::Crack:
-        return 2;
-    case ReportSection::Flotation:
-        return 3;
-    case ReportSection::Bottom:
-        return 4;
-    case ReportSection::Design:
-        break;
-    }
-    return 5;
+    const QStringList order = CalculationNames();
+    m_sections.removeIf([&](const ReportSection &s) { return s.calculation == calculation; });
+    const auto before = std::ranges::find_if(m_sections, [&](const ReportSection &s) {
+        return order.indexOf(s.calculation) > order.indexOf(calculation);
+    });
+    m_sections.insert(before, {calculation, lines});
 }
 
-} // namespace
-
-void ReportStore::store(ReportSection section, const ReportLines &lines)
+const ReportLines &ReportStore::section(QStringView calculation) const
 {
-    m_sections[size_t(section)] = lines;
-    m_lastCalc = CodeOf(section);
-    if (section == ReportSection::Wall)
-        m_wallDone = true;
-}
-
-void ReportStore::store(ReportSection section, const CalcOutcome &outcome)
-{
-    store(section, outcome.report);
-}
-
-void ReportStore::clear(ReportSection section)
-{
-    m_sections[size_t(section)] = {};
-}
-
-const ReportLines &ReportStore::section(ReportSection section) const
-{
-    return m_sections[size_t(section)];
+    static const ReportLines none;
+    const auto found = std::ranges::find(m_sections, calculation, &ReportSection::calculation);
+    return found == m_sections.end() ? none : found->lines;
 }
 
 QString ReportStore::joined() const
 {
     QString text;
-    for (ReportSection s : kReportOrder)
-        text += ReportText(section(s));
+    for (const ReportSection &section : m_sections)
+        text += ReportText(section.lines);
     return text;
 }

@@ -3,46 +3,35 @@
 
 #pragma once
 
-#include "kernel/message.h"
-#include "project/reportsection.h"
+#include "kernel/calcoutcome.h"
 
 #include <QList>
 #include <QString>
 
-#include <array>
+// The section of one calculation in the report.
+struct ReportSection
+{
+    QString calculation;
+    ReportLines lines;
 
-// The sections in the report's order, whatever the order of the calculations.
-inline constexpr ReportSection kReportOrder[] = {ReportSection::Wall, ReportSection::Bottom,
-                                                 ReportSection::Crack, ReportSection::Flotation,
-                                                 ReportSection::Design};
+    friend bool operator==(const ReportSection &, const ReportSection &) = default;
+};
 
-// The report sections of the run. A calculation that passed its checks replaces its whole
-// section; only a result gone out of date is taken out again.
+// The sections of a report, in the report's order (the registry's) whatever the order in which
+// they were stored; a section stored again replaces the calculation's earlier one.
 class ReportStore
 {
 public:
-    // Replaces the section and records the calculation: LastCalc takes the section's code
-    // (wall 1, crack width 2, flotation 3, bottom slab 4, reinforcement design 5); a wall
-    // section sets WallDone.
-    void store(ReportSection section, const ReportLines &lines);
-    // The report section of an accepted outcome.
-    void store(ReportSection section, const CalcOutcome &outcome);
-    // The report leaves the section out (its result went out of date) until it is stored
-    // again; LastCalc and WallDone stay as they are.
-    void clear(ReportSection section);
+    void store(const QString &calculation, const ReportLines &lines);
 
-    const ReportLines &section(ReportSection section) const;
+    // The calculation's section; empty when the report holds none.
+    const ReportLines &section(QStringView calculation) const;
+    const QList<ReportSection> &sections() const { return m_sections; }
+    bool isEmpty() const { return m_sections.isEmpty(); }
 
     // The sections' text joined in the report's order with nothing between them.
     QString joined() const;
 
-    // Nonzero once any calculation has stored its section; printing needs it.
-    int lastCalc() const { return m_lastCalc; }
-    // True once a wall section was stored.
-    bool wallDone() const { return m_wallDone; }
-
 private:
-    std::array<ReportLines, std::size(kReportOrder)> m_sections;
-    int m_lastCalc = 0;
-    bool m_wallDone = false;
+    QList<ReportSection> m_sections;
 };

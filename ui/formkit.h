@@ -32,6 +32,17 @@ constexpr QSize TwipsSize(int width, int height)
     return {Px(width), Px(height)};
 }
 
+// A place or size of a calculation's descriptor, which keeps them in twips.
+constexpr QRect Px(QRect twips)
+{
+    return TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+constexpr QSize Px(QSize twips)
+{
+    return TwipsSize(twips.width(), twips.height());
+}
+
 // The face of every window, box and button unless a control names another font.
 QFont FormFont();
 QFont NamedFont(const QString &family, double points, bool bold = false);

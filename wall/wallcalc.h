@@ -4,7 +4,8 @@
 #pragma once
 
 #include "kernel/boundarytype.h"
-#include "kernel/message.h"
+#include "kernel/calcoutcome.h"
+#include "kernel/calculation.h"
 #include "wall/wallinputs.h"
 #include "wall/wallmoments.h"
 
@@ -19,4 +20,7 @@ CalcOutcome CalcWallTypeC(const WallInputs &inputs);
 std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &inputs);
 
 // The wall button: the range check of the type, then its calculation.
-CalcOutcome CalculateWall(BoundaryType type, const WallInputs &inputs);
+CalcOutcome CalcWall(BoundaryType type, const WallInputs &inputs);
+
+// The wall panel as the registry lists it.
+const Calculation &WallCalculation();

@@ -142,7 +142,7 @@ CalcOutcome RenderWall(const WallInputs &in, const WallMoments &m)
     return RenderWallTypeC(in, m);
 }
 
-CalcOutcome CalculateWall(BoundaryType type, const WallInputs &in)
+CalcOutcome CalcWall(BoundaryType type, const WallInputs &in)
 {
     return Rendered(ComputeWall(type, in), [&](const WallMoments &m) { return RenderWall(in, m); });
 }

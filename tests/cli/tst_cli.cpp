@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/designjson.h"
-#include "project/designrun.h"
 #include "project/projectfile.h"
+#include "project/registry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -348,11 +348,11 @@ private Q_SLOTS:
         QCOMPARE(error.error, QJsonParseError::NoError);
         QVERIFY(printed.isObject());
 
-        const ProjectData data = std::get<ProjectData>(ReadProjectFile(input));
-        const Computed<DesignResult> design =
-            ComputeProjectDesign({data.calculated.last().texts, data.calculated});
+        const ProjectData data = *ReadProjectFile(input);
+        const Computed<QJsonObject> design = FindCalculation(u"design")->json(
+            ContextOf(data.calculated.last().texts, data.calculated));
         QVERIFY(design);
-        QCOMPARE(printed.object(), DesignResultJson(*design));
+        QCOMPARE(printed.object(), *design);
 
         const QJsonObject root = printed.object();
         QCOMPARE(Sorted(root.keys()), Sorted({u"materials"_s, u"rows"_s}));

@@ -313,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(FilesIn(folder.path()).isEmpty());
 
         ReportStore crackOnly;
-        crackOnly.store(ReportSection::Crack, CrackSample());
+        crackOnly.store(u"crack"_s, CrackSample());
         QCOMPARE(PrintGate(crackOnly), std::nullopt);
     }
 

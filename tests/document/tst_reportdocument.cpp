@@ -28,15 +28,15 @@ ReportStore StoreOf(const QString &sections, BoundaryType wallType)
     ReportStore store;
     for (QChar s : sections) {
         if (s == u'W')
-            store.store(ReportSection::Wall, WallOutcome(wallType));
+            store.store(u"wall"_s, WallOutcome(wallType).report);
         else if (s == u'w')
-            store.store(ReportSection::Wall, WallSample(wallType));
+            store.store(u"wall"_s, WallSample(wallType));
         else if (s == u'B')
-            store.store(ReportSection::Bottom, BottomSample());
+            store.store(u"bottom"_s, BottomSample());
         else if (s == u'C')
-            store.store(ReportSection::Crack, CrackSample());
+            store.store(u"crack"_s, CrackSample());
         else if (s == u'F')
-            store.store(ReportSection::Flotation, FlotationSample());
+            store.store(u"flotation"_s, FlotationSample());
     }
     return store;
 }
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(int, loadDiagram);
         QFETCH(int, edgeDrawing);
         const ReportStore store = StoreOf(sections, BoundaryType(wallType));
-        const bool wall = store.wallDone();
+        const bool wall = sections.contains(u'W') || sections.contains(u'w');
 
         const QByteArray package = BuildReportDocument(store, kNow);
         const QMap<QString, QByteArray> entries = Unzip(package);
@@ -256,7 +256,7 @@ private Q_SLOTS:
     {
         const CalcOutcome design = DesignOutcome();
         ReportStore store;
-        store.store(ReportSection::Design, design);
+        store.store(u"design"_s, design.report);
         const DocxBody body =
             ReadBody(Unzip(BuildReportDocument(store, kNow))[u"word/document.xml"_s]);
         QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
@@ -278,7 +278,7 @@ private Q_SLOTS:
     void drawingWithoutPicture()
     {
         ReportStore store;
-        store.store(ReportSection::Wall, {u"A"_s, ReportDrawing{999}, u"B"_s});
+        store.store(u"wall"_s, {u"A"_s, ReportDrawing{999}, u"B"_s});
         const QMap<QString, QByteArray> entries = Unzip(BuildReportDocument(store, kNow));
         QCOMPARE(entries.keys(), [] {
             QStringList parts = kParts;
@@ -443,7 +443,7 @@ private Q_SLOTS:
     void textThatXmlCannotHold()
     {
         ReportStore store;
-        store.store(ReportSection::Crack, {u"A\tB\u0001C\uFFFFD"_s + QChar(0xD800) + u"E𝑥<&>"_s});
+        store.store(u"crack"_s, {u"A\tB\u0001C\uFFFFD"_s + QChar(0xD800) + u"E𝑥<&>"_s});
         const DocxBody body =
             ReadBody(Unzip(BuildReportDocument(store, kNow))[u"word/document.xml"_s]);
         QVERIFY2(body.error.isEmpty(), qPrintable(body.error));

@@ -309,7 +309,7 @@ private Q_SLOTS:
             QSKIP("LibreOffice (soffice) is not installed");
         const CalcOutcome design = DesignOutcome();
         ReportStore store;
-        store.store(ReportSection::Design, design);
+        store.store(u"design"_s, design.report);
         QString log;
         const QByteArray fodt = ConvertToFlatText(soffice, BuildReportDocument(store, kNow), log);
         QVERIFY2(!fodt.isEmpty(), qPrintable(log));

@@ -161,15 +161,15 @@ private Q_SLOTS:
         ReportStore store;
         for (QChar s : sections) {
             if (s == u'W')
-                store.store(ReportSection::Wall, WallOutcome(BoundaryType::C));
+                store.store(u"wall"_s, WallOutcome(BoundaryType::C).report);
             else if (s == u'B')
-                store.store(ReportSection::Bottom, BottomSample());
+                store.store(u"bottom"_s, BottomSample());
             else if (s == u'C')
-                store.store(ReportSection::Crack, CrackSample());
+                store.store(u"crack"_s, CrackSample());
             else if (s == u'F')
-                store.store(ReportSection::Flotation, FlotationSample());
+                store.store(u"flotation"_s, FlotationSample());
             else if (s == u'D')
-                store.store(ReportSection::Design, DesignOutcome());
+                store.store(u"design"_s, DesignOutcome().report);
         }
         const ReportLayout layout = BuildReportLayout(store, kNow, info);
         const QByteArray pdf = WriteReportPdf(layout);

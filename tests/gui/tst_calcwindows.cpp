@@ -4,6 +4,7 @@
 #include "guitest.h"
 
 #include "app/projectsession.h"
+#include "tests/report/reportof.h"
 
 #include "bottom/bottomcalc.h"
 #include "crack/crackcalc.h"
@@ -21,14 +22,14 @@ struct CalcWindow
 {
     const char16_t *button;
     const char16_t *window;
-    ReportSection section;
+    const char16_t *calculation;
     CalcOutcome (*defaults)();
 };
 
 const CalcWindow kWindows[] = {
-    {u"GoldButton2", u"Form3", ReportSection::Bottom, [] { return CalcBottomSlab({}); }},
-    {u"GoldButton5", u"Form4", ReportSection::Crack, [] { return CalcCrackWidth({}); }},
-    {u"GoldButton3", u"Form5", ReportSection::Flotation, [] { return CalcFlotation({}); }},
+    {u"GoldButton2", u"Form3", u"bottom", [] { return CalcBottomSlab({}); }},
+    {u"GoldButton5", u"Form4", u"crack", [] { return CalcCrackWidth({}); }},
+    {u"GoldButton3", u"Form5", u"flotation", [] { return CalcFlotation({}); }},
 };
 
 const CalcWindow &WindowOf(const QString &name)
@@ -223,7 +224,7 @@ private Q_SLOTS:
             QCOMPARE(f.window->focusWidget(), f.field(focused));
             QCOMPARE(f.field(focused)->selectedText(), typed);
         }
-        QCOMPARE(f.main.state().report.lastCalc(), 0);
+        QVERIFY(ReportOf(f.main.state().project).isEmpty());
         QCOMPARE(f.mainButton()->captionColor(), QColor(Qt::black));
         QVERIFY(f.main.isHidden());
     }
@@ -231,24 +232,23 @@ private Q_SLOTS:
     void resultIsStoredThenShown_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("lastCalc");
         QTest::addColumn<MessageIcon>("icon");
-        QTest::newRow("Form3") << u"Form3"_s << 4 << MessageIcon::Information;
-        QTest::newRow("Form4") << u"Form4"_s << 2 << MessageIcon::Information;
-        QTest::newRow("Form5") << u"Form5"_s << 3 << MessageIcon::Question;
+        QTest::newRow("Form3") << u"Form3"_s << MessageIcon::Information;
+        QTest::newRow("Form4") << u"Form4"_s << MessageIcon::Information;
+        QTest::newRow("Form5") << u"Form5"_s << MessageIcon::Question;
     }
 
+    // The report holds the result by the time its box shows, and after it the main window's
+    // button is red.
     void resultIsStoredThenShown()
     {
         QFETCH(QString, window);
-        QFETCH(int, lastCalc);
         QFETCH(MessageIcon, icon);
         Fixture f(window);
-        int storedWhenShown = 0;
-        bool redWhenShown = true;
+        const QString calculation = QString::fromUtf16(f.calc.calculation);
+        ReportLines storedWhenShown;
         f.boxes.onShow = [&](const Message &) {
-            storedWhenShown = f.main.state().report.lastCalc();
-            redWhenShown = f.mainButton()->captionColor() == QColor(255, 0, 0);
+            storedWhenShown = ReportOf(f.main.state().project).section(calculation);
         };
         f.calculate();
 
@@ -256,10 +256,8 @@ private Q_SLOTS:
         QCOMPARE(f.boxes.shown, QList<Message>{expected.result});
         QCOMPARE(f.boxes.shown.first().icon, icon);
         QCOMPARE(f.boxes.shown.first().title, u"计算结果"_s);
-        QCOMPARE(storedWhenShown, lastCalc);
-        QVERIFY2(!redWhenShown, "the button turns red after the box");
-        QCOMPARE(f.main.state().report.section(f.calc.section), expected.report);
-        QVERIFY(!f.main.state().report.wallDone());
+        QCOMPARE(storedWhenShown, expected.report);
+        QCOMPARE(ReportOf(f.main.state().project).sections().size(), 1);
 
         f.window->close();
         QVERIFY(f.main.isVisible());

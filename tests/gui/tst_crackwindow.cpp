@@ -4,7 +4,9 @@
 #include "guitest.h"
 
 #include "app/appstate.h"
-#include "app/crackwindow.h"
+#include "app/calcwindow.h"
+#include "crack/crackcalc.h"
+#include "tests/report/reportof.h"
 
 #include <QComboBox>
 
@@ -58,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         RecordingBoxes boxes;
         AppState state;
-        const CrackWindow window(state, boxes, nullptr);
+        const CalcWindow window(CrackCalculation(), state, boxes, nullptr);
         const auto *box = window.findChild<QComboBox *>(combo);
         QCOMPARE(Entries(box), entries);
         QCOMPARE(box->currentText(), defaultText);
@@ -66,24 +68,22 @@ private Q_SLOTS:
         QVERIFY(box->isEditable());
     }
 
+    // Typed choices, also a pair that the list lacks, are described in the result box and the
+    // report as the check read them.
     void reinforcementDescription()
     {
         RecordingBoxes boxes;
         AppState state;
-        CrackWindow window(state, boxes, nullptr);
-        QCOMPARE(window.P_str(), u"受拉区主筋为二级钢筋，直径20mm，间距100mm"_s);
-
-        // Typed choices, also a pair that the list lacks, are described after the check.
+        CalcWindow window(CrackCalculation(), state, boxes, nullptr);
         window.findChild<QComboBox *>(u"Com_rein"_s)->setCurrentIndex(0);
         TypeInto(window.findChild<QComboBox *>(u"D_steel"_s)->lineEdit(), u"8/10"_s);
         TypeInto(window.findChild<QComboBox *>(u"Distance"_s)->lineEdit(), u"150"_s);
-        QCOMPARE(window.P_str(), u"受拉区主筋为二级钢筋，直径20mm，间距100mm"_s);
         window.calculate();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
-        QCOMPARE(window.P_str(), u"受拉区主筋为"_s + u"一级钢筋，"_s + u"直径"_s + u"8/10mm"_s +
-                                     u"，间距"_s + u"150mm"_s);
-        QVERIFY(ReportText(state.report.section(ReportSection::Crack)).contains(window.P_str()));
+        const QString described = u"受拉区主筋为一级钢筋，直径8/10mm，间距150mm"_s;
+        QCOMPARE(boxes.shown.first().text.split(u"\r\n"_s).at(2), described);
+        QCOMPARE(ReportOf(state.project).section(u"crack").at(2), ReportLine(described));
     }
 };
 

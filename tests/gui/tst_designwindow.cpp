@@ -3,9 +3,10 @@
 
 #include "guitest.h"
 #include "tests/kernel/reportparagraphs.h"
+#include "tests/report/reportof.h"
 
 #include "app/projectsession.h"
-#include "project/designrun.h"
+#include "project/registry.h"
 #include "report/projectreport.h"
 
 #include <QAction>
@@ -136,8 +137,8 @@ private Q_SLOTS:
         desk.calculateDesign();
         const Message shown = desk.boxes.shown.last();
         QCOMPARE(shown.title, u"计算结果"_s);
-        const QString report = ReportText(desk.state().report.section(ReportSection::Design));
-        QCOMPARE(TableOf(desk.state().report.section(ReportSection::Design)).rows.size(), rows);
+        const QString report = ReportText(ReportOf(desk.state().project).section(u"design"_s));
+        QCOMPARE(TableOf(ReportOf(desk.state().project).section(u"design"_s)).rows.size(), rows);
 
         const QString project = desk.folder.filePath(u"tank.marlowen"_s);
         desk.files.savePaths = {project};
@@ -221,7 +222,7 @@ private Q_SLOTS:
             QCOMPARE(window->focusWidget(), combo ? static_cast<QWidget *>(combo) : edit);
             QCOMPARE(edit->selectedText(), typed);
         }
-        QVERIFY(desk.state().report.section(ReportSection::Design).isEmpty());
+        QVERIFY(ReportOf(desk.state().project).section(u"design"_s).isEmpty());
         QCOMPARE(desk.state().project.calculated(u"design"), nullptr);
         QVERIFY(!desk.action(u"actionDesign"_s)->isChecked());
         QVERIFY(window->isVisible());
@@ -244,7 +245,7 @@ private Q_SLOTS:
         desk.calculateWall(BoundaryType::C);
         desk.calculateBottomSlab();
         desk.calculateDesign();
-        QVERIFY(!desk.state().report.section(ReportSection::Design).isEmpty());
+        QVERIFY(!ReportOf(desk.state().project).section(u"design"_s).isEmpty());
         QVERIFY(desk.action(u"actionDesign"_s)->isChecked());
         QVERIFY(desk.note()->isHidden());
 
@@ -255,7 +256,7 @@ private Q_SLOTS:
             desk.calculateBottomSlab();
         }
         const auto checkOutdated = [&] {
-            QVERIFY(desk.state().report.section(ReportSection::Design).isEmpty());
+            QVERIFY(ReportOf(desk.state().project).section(u"design"_s).isEmpty());
             QCOMPARE(desk.state().project.calculated(u"design"), nullptr);
             QCOMPARE(desk.state().project.data().outdated, QStringList{u"design"_s});
             QVERIFY(!desk.action(u"actionDesign"_s)->isChecked());
@@ -271,7 +272,7 @@ private Q_SLOTS:
         Click(MainButton(desk.main, u"GoldButton4"_s));
         QCOMPARE(desk.printed.size(), 1);
         QVERIFY(!desk.printed.last().joined().contains(u"☆配筋计算结果☆"_s));
-        QVERIFY(!desk.printed.last().section(ReportSection::Wall).isEmpty());
+        QVERIFY(!desk.printed.last().section(u"wall"_s).isEmpty());
 
         // Saved and opened again, it is still out of date.
         const QString file = desk.folder.filePath(u"outdated.marlowen"_s);
@@ -286,11 +287,12 @@ private Q_SLOTS:
         QVERIFY(desk.note()->isHidden());
         QVERIFY(desk.state().project.data().outdated.isEmpty());
         QVERIFY(desk.action(u"actionDesign"_s)->isChecked());
-        const CalcOutcome expected = RunDesign(
-            {desk.state().project.texts(u"design"), desk.state().project.data().calculated});
-        QCOMPARE(desk.state().report.section(ReportSection::Design), expected.report);
+        const CalcOutcome expected =
+            RunCalculation(*FindCalculation(u"design"), desk.state().project.texts(u"design"),
+                           desk.state().project.data().calculated);
+        QCOMPARE(ReportOf(desk.state().project).section(u"design"_s), expected.report);
         Click(MainButton(desk.main, u"GoldButton4"_s));
-        QCOMPARE(desk.printed.last().section(ReportSection::Design), expected.report);
+        QCOMPARE(desk.printed.last().section(u"design"_s), expected.report);
     }
 };
 

@@ -3,10 +3,10 @@
 
 #include "guitest.h"
 
-#include "app/calcforms.h"
-#include "app/crackwindow.h"
+#include "app/calcwindow.h"
 #include "app/selectorwindow.h"
 #include "app/splashwindow.h"
+#include "project/registry.h"
 #include "ui/formkit.h"
 
 #include <QAbstractButton>
@@ -33,14 +33,10 @@ struct Windows
             return std::make_unique<MainWindow>(boxes, files);
         if (name == u"Form2")
             return std::make_unique<SelectorWindow>(BoundaryType::A, nullptr);
-        if (name == u"Form3")
-            return std::make_unique<CalcWindow>(BottomSlabForm(), state, boxes, nullptr);
-        if (name == u"Form4")
-            return std::make_unique<CrackWindow>(state, boxes, nullptr);
-        if (name == u"Form5")
-            return std::make_unique<CalcWindow>(FlotationForm(), state, boxes, nullptr);
-        if (name == u"Form6")
-            return std::make_unique<CalcWindow>(DesignForm(), state, boxes, nullptr);
+        for (const Calculation &calculation : Calculations()) {
+            if (calculation.form.name == name)
+                return std::make_unique<CalcWindow>(calculation, state, boxes, nullptr);
+        }
         return std::make_unique<SplashWindow>(boxes);
     }
 };

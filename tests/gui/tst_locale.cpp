@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "guitest.h"
+#include "tests/report/reportof.h"
 
 #include "ui/chinesedesktop.h"
 #include "ui/formkit.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
         }
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
-        QVERIFY(main.state().report.lastCalc() != 0);
+        QVERIFY(!ReportOf(main.state().project).isEmpty());
         if (locale == u"de_DE") {
             QCOMPARE(WallField(main, u"ZD1"_s)->text(), u"19,1"_s);
             QCOMPARE(WallField(main, u"Lx"_s)->text(), u"6,6"_s);

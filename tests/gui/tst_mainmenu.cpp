@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "guitest.h"
+#include "tests/report/reportof.h"
 
 #include "app/projectinfodialog.h"
 #include "app/projectsession.h"
@@ -181,7 +182,7 @@ private Q_SLOTS:
             if (!box.isEmpty())
                 QCOMPARE(boxes.shown.last().title, box);
             const bool wall = action == u"actionWall";
-            QCOMPARE(main.state().report.lastCalc(), wall ? 1 : 0);
+            QCOMPARE(ReportOf(main.state().project).isEmpty(), !wall);
             for (const QAction *entry : Menu(main, u"menuCalculation"_s)->actions())
                 QCOMPARE(entry->isChecked(), wall && entry == command);
             if (opened)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "guitest.h"
+#include "tests/report/reportof.h"
 
 #include "document/exportreport.h"
 #include "wall/wallcalc.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(WallField(main, field)->text(), text);
         QCOMPARE(WallField(main, field)->alignment(), Qt::AlignCenter);
         QCOMPARE(main.state().project.boundaryType(), BoundaryType::A);
-        QCOMPARE(main.state().report.lastCalc(), 0);
+        QVERIFY(ReportOf(main.state().project).isEmpty());
     }
 
     // Typed into the main window, a text goes into the project at once, as typed.
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(main.focusWidget(), last);
         QCOMPARE(last->selectedText(), last->text());
         QCOMPARE(last->selectionStart(), last->text().isEmpty() ? -1 : 0);
-        QCOMPARE(main.state().report.lastCalc(), 0);
+        QVERIFY(ReportOf(main.state().project).isEmpty());
         QCOMPARE(MainButton(main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
     }
 
@@ -145,21 +146,21 @@ private Q_SLOTS:
         main.show();
         ChooseType(main, type);
         TypeInto(WallField(main, u"Hw"_s), u"4.5"_s);
-        int storedWhenShown = -1;
-        boxes.onShow = [&](const Message &) { storedWhenShown = main.state().report.lastCalc(); };
+        bool storedWhenShown = true;
+        boxes.onShow = [&](const Message &) {
+            storedWhenShown = !ReportOf(main.state().project).isEmpty();
+        };
         Click(MainButton(main, u"GoldButton1"_s));
 
         WallInputs typed;
         typed.Hw = u"4.5"_s;
-        const CalcOutcome expected = CalculateWall(type, typed);
+        const CalcOutcome expected = CalcWall(type, typed);
         QVERIFY(expected.accepted());
         QCOMPARE(boxes.shown, QList<Message>{expected.result});
         QCOMPARE(boxes.shown.first().icon, MessageIcon::Information);
         QCOMPARE(boxes.shown.first().title, u"计算结果"_s);
-        QVERIFY2(storedWhenShown == 0, "the wall section is stored after its box is closed");
-        QCOMPARE(main.state().report.section(ReportSection::Wall), expected.report);
-        QCOMPARE(main.state().report.lastCalc(), 1);
-        QVERIFY(main.state().report.wallDone());
+        QVERIFY2(!storedWhenShown, "the wall section is stored after its box is closed");
+        QCOMPARE(ReportOf(main.state().project).section(u"wall"), expected.report);
         GoldButton *button = MainButton(main, u"GoldButton1"_s);
         QCOMPARE(button->captionColor(), QColor(255, 0, 0));
         QVERIFY(ShowsRed(button));
@@ -168,7 +169,7 @@ private Q_SLOTS:
         TypeInto(WallField(main, u"Q"_s), u"q"_s);
         Click(button);
         QCOMPARE(button->captionColor(), QColor(255, 0, 0));
-        QCOMPARE(main.state().report.section(ReportSection::Wall), expected.report);
+        QCOMPARE(ReportOf(main.state().project).section(u"wall"_s), expected.report);
     }
 
     void sideRatioOutOfRange_data()
@@ -201,7 +202,7 @@ private Q_SLOTS:
         Click(MainButton(main, u"GoldButton1"_s));
 
         QCOMPARE(boxes.shown, (QList<Message>{{MessageIcon::Error, u"超出范围"_s, text, {}}}));
-        QCOMPARE(main.state().report.lastCalc(), 0);
+        QVERIFY(ReportOf(main.state().project).isEmpty());
         QCOMPARE(MainButton(main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
         QCOMPARE(WallField(main, u"Lx"_s)->text(), lx);
     }

@@ -6,6 +6,7 @@
 #include "app/projectsession.h"
 #include "project/projectfile.h"
 #include "report/projectreport.h"
+#include "tests/report/reportof.h"
 #include "ui/formkit.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ QString WriteProject(const QString &path, const QString &hw)
 {
     ProjectData data = NewProjectData();
     data.texts[u"wall"_s][u"Hw"_s] = hw;
-    [&] { QCOMPARE(WriteProjectFile(path, data), std::nullopt); }();
+    [&] { QVERIFY(WriteProjectFile(path, data)); }();
     return path;
 }
 
@@ -68,8 +69,6 @@ QColor CaptionColor(const MainWindow &main, const QString &button)
 
 const QStringList kCalcButtons = {u"GoldButton1"_s, u"GoldButton2"_s, u"GoldButton3"_s,
                                   u"GoldButton5"_s};
-const QList<ReportSection> kSections = {ReportSection::Wall, ReportSection::Bottom,
-                                        ReportSection::Crack, ReportSection::Flotation};
 
 } // namespace
 
@@ -117,7 +116,7 @@ private Q_SLOTS:
 
         const ProjectData typed = desk.project().data();
         QCOMPARE(typed.calculated.size(), 4);
-        const ReportStore report = main.state().report;
+        const ReportStore report = ReportOf(main.state().project);
         const QString file = desk.path(u"tank.marlowen"_s);
         desk.files.savePaths = {file};
         desk.trigger(u"actionSave"_s);
@@ -131,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(PanelDrawing(main)->y(), Px(360));
         for (const QString &button : kCalcButtons)
             QCOMPARE(CaptionColor(main, button), QColor(Qt::black));
-        QCOMPARE(main.state().report.lastCalc(), 0);
+        QVERIFY(ReportOf(main.state().project).isEmpty());
         QVERIFY(main.session().filePath().isEmpty());
 
         desk.files.openPaths = {file};
@@ -146,11 +145,8 @@ private Q_SLOTS:
         QCOMPARE(PanelDrawing(main)->y(), Px(300));
         for (const QString &button : kCalcButtons)
             QCOMPARE(CaptionColor(main, button), QColor(255, 0, 0));
-        for (ReportSection section : kSections) {
-            QCOMPARE(main.state().report.section(section), report.section(section));
-        }
-        QCOMPARE(main.state().report.lastCalc(), report.lastCalc());
-        QVERIFY(main.state().report.wallDone());
+        QCOMPARE(ReportOf(main.state().project).sections(), report.sections());
+        QCOMPARE(report.sections().size(), 4);
 
         QWidget *reopened = desk.openWindow(u"GoldButton2"_s, u"Form3"_s);
         QCOMPARE(reopened->findChild<QLineEdit *>(u"Q"_s)->text(), u"1,5"_s);
@@ -163,8 +159,8 @@ private Q_SLOTS:
         Desk desk;
         const QString file = QStringLiteral(MARLOWEN_EXAMPLES_DIR "/water-tank.marlowen");
         const auto read = ReadProjectFile(file);
-        QVERIFY(std::holds_alternative<ProjectData>(read));
-        const ProjectData &data = std::get<ProjectData>(read);
+        QVERIFY(read);
+        const ProjectData &data = *read;
         desk.files.openPaths = {file};
         desk.trigger(u"actionOpen"_s);
 
@@ -172,9 +168,8 @@ private Q_SLOTS:
         QCOMPARE(desk.project().data(), data);
         QCOMPARE(desk.project().info().name, u"某污水处理厂调节池"_s);
         QCOMPARE(PanelDrawing(desk.main)->drawing(), 106 + int(data.boundaryType));
-        const ReportStore expected = RunCalculated(data).store;
-        for (ReportSection section : kSections)
-            QCOMPARE(desk.main.state().report.section(section), expected.section(section));
+        QCOMPARE(ReportOf(desk.main.state().project).sections(),
+                 RunCalculated(data).store.sections());
         for (const QString &button : kCalcButtons)
             QCOMPARE(CaptionColor(desk.main, button), QColor(255, 0, 0));
     }
@@ -188,9 +183,9 @@ private Q_SLOTS:
         data.texts[u"wall"_s][u"Lx"_s] = u"abc"_s;
         data.calculated = {CurrentRun(data, u"wall"_s), CurrentRun(data, u"bottom"_s)};
         const QString file = desk.path(u"refused.marlowen"_s);
-        QCOMPARE(WriteProjectFile(file, data), std::nullopt);
+        QVERIFY(WriteProjectFile(file, data));
         const QList<Message> refusal =
-            FindCalculation(u"wall")->run({data.calculated.first().texts}).refusal;
+            RunCalculation(*FindCalculation(u"wall"), data.calculated.first().texts).refusal;
         QVERIFY(!refusal.isEmpty());
 
         QVERIFY(desk.main.session().openFile(file));
@@ -200,8 +195,8 @@ private Q_SLOTS:
         QCOMPARE(WallField(desk.main, u"Lx"_s)->text(), u"abc"_s);
         QCOMPARE(CaptionColor(desk.main, u"GoldButton1"_s), QColor(Qt::black));
         QCOMPARE(CaptionColor(desk.main, u"GoldButton2"_s), QColor(255, 0, 0));
-        QVERIFY(desk.main.state().report.section(ReportSection::Wall).isEmpty());
-        QVERIFY(!desk.main.state().report.section(ReportSection::Bottom).isEmpty());
+        QVERIFY(ReportOf(desk.main.state().project).section(u"wall"_s).isEmpty());
+        QVERIFY(!ReportOf(desk.main.state().project).section(u"bottom"_s).isEmpty());
         // The project no longer holds what its file holds.
         QVERIFY(desk.project().isModified());
     }
@@ -229,14 +224,13 @@ private Q_SLOTS:
             out.write(bytes);
         }
         const auto read = ReadProjectFile(file);
-        QVERIFY(std::holds_alternative<QString>(read));
+        QVERIFY(!read);
 
         desk.boxes.answers = {1}; // 不保存
         desk.files.openPaths = {file};
         desk.trigger(u"actionOpen"_s);
-        QCOMPARE(
-            desk.boxes.shown,
-            (QList<Message>{{MessageIcon::Error, u"打开工程失败"_s, std::get<QString>(read), {}}}));
+        QCOMPARE(desk.boxes.shown,
+                 (QList<Message>{{MessageIcon::Error, u"打开工程失败"_s, read.fault(), {}}}));
         QVERIFY(desk.boxes.shown.first().text.contains(u"bad.marlowen"_s));
         QCOMPARE(desk.project().data(), before);
         QVERIFY(desk.project().isModified());
@@ -285,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(saved), answer == 0);
         if (answer == 0) {
             const auto read = ReadProjectFile(saved);
-            QCOMPARE(std::get<ProjectData>(read).texts[u"wall"_s][u"Hw"_s], u"4"_s);
+            QCOMPARE(read->texts[u"wall"_s][u"Hw"_s], u"4"_s);
         }
         const bool goesOn = answer != 2;
         const QString hw = !goesOn ? u"4"_s : command == u"new" ? u"5"_s : u"3"_s;

@@ -98,7 +98,7 @@ private Q_SLOTS:
         project.texts[u"wall"_s][u"Hw"_s] = u"4.5"_s;
         project.boundaryType = BoundaryType::C;
         const QString file = folder.filePath(u"tank.marlowen"_s);
-        QCOMPARE(WriteProjectFile(file, project), std::nullopt);
+        QVERIFY(WriteProjectFile(file, project));
 
         WindowLog log;
         RecordingBoxes boxes;

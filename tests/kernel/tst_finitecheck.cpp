@@ -42,8 +42,8 @@ struct Inputs
 };
 
 constexpr InputField<Inputs> kFields[] = {
-    {u"small", u"", u"", u"", &Inputs::small},
-    {u"large", u"", u"", u"", &Inputs::large},
+    {u"small", &Inputs::small, u"", FieldCheck::Number, u"", u"", u"", u"", {}},
+    {u"large", &Inputs::large, u"", FieldCheck::Number, u"", u"", u"", u"", {}},
 };
 
 } // namespace

@@ -38,8 +38,8 @@ private Q_SLOTS:
         QCOMPARE(project.data().texts.size(), Calculations().size());
         for (const Calculation &calculation : Calculations()) {
             FieldTexts defaults;
-            for (const FieldHelp &field : calculation.fields) {
-                if (field.choices.isEmpty())
+            for (const FieldSpec &field : calculation.fields) {
+                if (!field.listed)
                     defaults.insert(field.name, LocalDefaultText(field.defaultText));
             }
             QCOMPARE(project.texts(calculation.name), defaults);

@@ -37,16 +37,16 @@ ProjectData EveryFieldHolding(const QString &text)
 
 ProjectData Parsed(const QByteArray &bytes)
 {
-    std::variant<ProjectData, QString> read = ParseProject(bytes, kName);
-    if (const QString *fault = std::get_if<QString>(&read))
-        qWarning("%s", qPrintable(*fault));
-    return std::holds_alternative<ProjectData>(read) ? std::get<ProjectData>(read) : ProjectData{};
+    const Expected<ProjectData> read = ParseProject(bytes, kName);
+    if (!read)
+        qWarning("%s", qPrintable(read.fault()));
+    return read ? *read : ProjectData{};
 }
 
 QString FaultOf(const QByteArray &bytes)
 {
-    const std::variant<ProjectData, QString> read = ParseProject(bytes, kName);
-    return std::holds_alternative<QString>(read) ? std::get<QString>(read) : QString();
+    const Expected<ProjectData> read = ParseProject(bytes, kName);
+    return read ? QString() : read.fault();
 }
 
 QByteArray ProjectWith(const QByteArray &members)
@@ -105,10 +105,10 @@ private Q_SLOTS:
         QCOMPARE(Parsed(SerializeProject(data)), data);
 
         const QString path = m_dir.filePath(u"round trip.marlowen"_s);
-        QCOMPARE(WriteProjectFile(path, data), std::nullopt);
-        const std::variant<ProjectData, QString> read = ReadProjectFile(path);
-        QVERIFY(std::holds_alternative<ProjectData>(read));
-        QCOMPARE(std::get<ProjectData>(read), data);
+        QVERIFY(WriteProjectFile(path, data));
+        const Expected<ProjectData> read = ReadProjectFile(path);
+        QVERIFY(read);
+        QCOMPARE(*read, data);
     }
 
     // The file holds every field of every calculation, the wall's type among them, so that it
@@ -124,8 +124,8 @@ private Q_SLOTS:
         for (const Calculation &calculation : Calculations()) {
             const QJsonObject fields = root.value(calculation.name).toObject();
             QCOMPARE(fields.size(), calculation.fields.size());
-            for (const FieldHelp &field : calculation.fields) {
-                const QString expected = field.choices.isEmpty() ? field.defaultText : u"C"_s;
+            for (const FieldSpec &field : calculation.fields) {
+                const QString expected = !field.listed ? field.defaultText : u"C"_s;
                 QCOMPARE(fields.value(field.name).toString(), expected);
             }
         }
@@ -435,9 +435,9 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
         }
-        const std::variant<ProjectData, QString> read = ReadProjectFile(path);
-        QVERIFY(std::holds_alternative<QString>(read));
-        QCOMPARE(std::get<QString>(read), path + u"："_s + fault);
+        const Expected<ProjectData> read = ReadProjectFile(path);
+        QVERIFY(!read);
+        QCOMPARE(read.fault(), path + u"："_s + fault);
     }
 
     // A file that cannot be written gives the system's reason and leaves the old file whole,
@@ -445,13 +445,14 @@ private Q_SLOTS:
     void writeFailures()
     {
         const QString missingFolder = m_dir.filePath(u"no folder/a.marlowen"_s);
-        QCOMPARE(WriteProjectFile(missingFolder, NewProjectData()),
-                 std::optional(u"No such file or directory"_s));
+        const Expected<> missing = WriteProjectFile(missingFolder, NewProjectData());
+        QVERIFY(!missing);
+        QCOMPARE(missing.fault(), u"No such file or directory"_s);
 
         QDir folder(m_dir.filePath(u"limited"_s));
         QVERIFY(folder.mkpath(u"."_s));
         const QString path = folder.filePath(u"old.marlowen"_s);
-        QCOMPARE(WriteProjectFile(path, NewProjectData()), std::nullopt);
+        QVERIFY(WriteProjectFile(path, NewProjectData()));
         const QByteArray old = SerializeProject(NewProjectData());
 
         // The file-size limit of the process: writing past it fails with EFBIG, not a signal.
@@ -461,12 +462,12 @@ private Q_SLOTS:
         const rlimit saved = limit;
         limit.rlim_cur = 1000;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const std::optional<QString> reason =
-            WriteProjectFile(path, EveryFieldHolding(QString(2000, u'9')));
+        const Expected<> written = WriteProjectFile(path, EveryFieldHolding(QString(2000, u'9')));
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousSignal);
 
-        QCOMPARE(reason, std::optional(u"File too large"_s));
+        QVERIFY(!written);
+        QCOMPARE(written.fault(), u"File too large"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);

@@ -22,7 +22,7 @@ QString ReportOf(const QList<CalculationRun> &runs)
     ReportStore store;
     for (const CalculationRun &run : runs) {
         const Calculation *calculation = FindCalculation(run.calculation);
-        store.store(calculation->section, calculation->run({run.texts, runs}));
+        store.store(run.calculation, RunCalculation(*calculation, run.texts, runs).report);
     }
     return store.joined();
 }
@@ -54,11 +54,10 @@ private Q_SLOTS:
         QCOMPARE(report.store.joined(), ReportOf(data.calculated));
         for (const CalculationRun &run : data.calculated) {
             const Calculation *calculation = FindCalculation(run.calculation);
-            const CalcOutcome outcome = calculation->run({run.texts, data.calculated});
+            const CalcOutcome outcome = RunCalculation(*calculation, run.texts, data.calculated);
             QVERIFY(!outcome.report.isEmpty());
-            QCOMPARE(report.store.section(calculation->section), outcome.report);
+            QCOMPARE(report.store.section(run.calculation), outcome.report);
         }
-        QVERIFY(report.store.wallDone());
     }
 
     // Runs refused now are left out of the report, and one box says which and why.
@@ -79,7 +78,7 @@ private Q_SLOTS:
         };
         QCOMPARE(report.refused, expected);
         QCOMPARE(report.store.joined(), ReportOf(data.calculated.mid(1, 2)));
-        QVERIFY(!report.store.wallDone());
+        QVERIFY(report.store.section(u"wall").isEmpty());
 
         const Message box = RefusedRunsBox(report.refused);
         QCOMPARE(box.title, u"重新计算"_s);
@@ -99,19 +98,18 @@ private Q_SLOTS:
         data.texts[u"crack"_s][u"M"_s] = u"not yet"_s;
         data.boundaryType = BoundaryType::C;
 
-        const std::variant<ProjectData, QString> reopened =
+        const Expected<ProjectData> reopened =
             ParseProject(SerializeProject(data), u"工程.marlowen"_s);
-        QVERIFY(std::holds_alternative<ProjectData>(reopened));
-        const ProjectReport report = RunCalculated(std::get<ProjectData>(reopened));
+        QVERIFY(reopened);
+        const ProjectReport report = RunCalculated(*reopened);
         QVERIFY(report.refused.isEmpty());
         QCOMPARE(report.store.joined(), RunCalculated(data).store.joined());
-        QCOMPARE(report.store.section(ReportSection::Wall),
-                 RunCalculated(data).store.section(ReportSection::Wall));
+        QCOMPARE(report.store.section(u"wall"_s), RunCalculated(data).store.section(u"wall"_s));
 
         for (const QString &name : {u"wall"_s, u"bottom"_s}) {
             const Calculation *calculation = FindCalculation(name);
-            QVERIFY(report.store.section(calculation->section) !=
-                    calculation->run({CurrentRun(data, name).texts}).report);
+            QVERIFY(report.store.section(name) !=
+                    RunCalculation(*calculation, CurrentRun(data, name).texts).report);
         }
     }
 
@@ -150,7 +148,7 @@ private Q_SLOTS:
         inputs.tw = u"450"_s;
         const CalcOutcome expected = CalcDesign(inputs, moments);
         QVERIFY(expected.accepted());
-        QCOMPARE(report.store.section(ReportSection::Design), expected.report);
+        QCOMPARE(report.store.section(u"design"_s), expected.report);
         QCOMPARE(TableOf(expected.report).rows.size(), wallRows + bottomRows);
     }
 
@@ -188,7 +186,7 @@ private Q_SLOTS:
         }
         const ProjectReport report = RunCalculated(data);
         QCOMPARE(report.refused.last(), (RefusedRun{u"design"_s, {box}}));
-        QVERIFY(report.store.section(ReportSection::Design).isEmpty());
+        QVERIFY(report.store.section(u"design"_s).isEmpty());
     }
 };
 

@@ -7,6 +7,7 @@
 // that shows styles and run boundaries: the reference the conversion must equal, for the tests
 // and the fuzz target.
 
+#include "project/registry.h"
 #include "report/reportmarkup.h"
 
 #include <QList>
@@ -76,12 +77,10 @@ inline const QList<Replacement> &Passes()
                                            {u"Dsk"_s, RunStyle::Subscript}}) {
             list.append({token, token == u"Gxz" ? u"xZ"_s : token.mid(1), style, false});
         }
-        list.append({u"☆抗浮验算计算结果☆"_s, u"☆抗浮验算计算结果☆"_s, RunStyle::Plain, true});
-        list.append(
-            {u"☆裂缝宽度验算计算结果☆"_s, u"☆裂缝宽度验算计算结果☆"_s, RunStyle::Plain, true});
-        list.append({u"☆配筋计算结果☆"_s, u"☆配筋计算结果☆"_s, RunStyle::Plain, true});
-        list.append({u"☆壁板计算："_s, u"☆壁板计算☆"_s, RunStyle::Plain, true});
-        list.append({u"底板计算结果"_s, u"☆底板计算结果☆"_s, RunStyle::Plain, true});
+        // The headings, as the calculations of the registry write them and show them.
+        for (const Calculation &calculation : Calculations())
+            list.append(
+                {calculation.heading.written, calculation.heading.shown, RunStyle::Plain, true});
         return list;
     }();
     return passes;

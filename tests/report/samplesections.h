@@ -10,9 +10,12 @@
 #include "crack/crackcalc.h"
 #include "design/designcalc.h"
 #include "flotation/flotationcalc.h"
+#include "project/projectdata.h"
 #include "report/reportstore.h"
 #include "tests/kernel/reportparagraphs.h"
 #include "wall/wallcalc.h"
+
+using namespace Qt::StringLiterals;
 
 inline ReportLines BottomSample()
 {
@@ -31,7 +34,7 @@ inline ReportLines FlotationSample()
 
 inline CalcOutcome WallOutcome(BoundaryType type)
 {
-    return CalculateWall(type, WallInputs{});
+    return CalcWall(type, WallInputs{});
 }
 
 // The wall's section with its drawings' lines left empty.
@@ -57,9 +60,19 @@ inline CalcOutcome DesignOutcome()
 inline ReportStore FullStore(BoundaryType wallType)
 {
     ReportStore store;
-    store.store(ReportSection::Flotation, CalcFlotation(FlotationInputs{}));
-    store.store(ReportSection::Crack, CalcCrackWidth(CrackInputs{}));
-    store.store(ReportSection::Wall, WallOutcome(wallType));
-    store.store(ReportSection::Bottom, CalcBottomSlab(BottomInputs{}));
+    store.store(u"flotation"_s, CalcFlotation(FlotationInputs{}).report);
+    store.store(u"crack"_s, CalcCrackWidth(CrackInputs{}).report);
+    store.store(u"wall"_s, WallOutcome(wallType).report);
+    store.store(u"bottom"_s, CalcBottomSlab(BottomInputs{}).report);
     return store;
+}
+
+// A project whose report holds those four calculations, of the window defaults.
+inline ProjectData FullProject(BoundaryType wallType)
+{
+    ProjectData data = NewProjectData();
+    data.boundaryType = wallType;
+    for (const QString &name : {u"wall"_s, u"bottom"_s, u"crack"_s, u"flotation"_s})
+        data.calculated.append(CurrentRun(data, name));
+    return data;
 }

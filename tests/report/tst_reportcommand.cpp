@@ -73,7 +73,7 @@ QString ReportOf(const QJsonObject &calculations)
         const QJsonObject fields = it.value().toObject();
         for (auto f = fields.begin(); f != fields.end(); ++f)
             texts.insert(f.key(), f.value().toString());
-        store.store(command.section, command.run({texts}).report);
+        store.store(command.name, RunCalculation(command, texts).report);
     }
     return store.joined();
 }
@@ -300,9 +300,8 @@ private Q_SLOTS:
         if (rows == 0)
             return;
 
-        const ReportStore store =
-            RunCalculated(std::get<ProjectData>(ReadProjectFile(input))).store;
-        const ReportTable &expected = TableOf(store.section(ReportSection::Design));
+        const ReportStore store = RunCalculated(*ReadProjectFile(input)).store;
+        const ReportTable &expected = TableOf(store.section(u"design"_s));
         const DocxTable &table = body.tables.first();
         QVERIFY(table.headerRow);
         QCOMPARE(table.rows.size(), 1 + rows);
@@ -314,7 +313,7 @@ private Q_SLOTS:
                 QCOMPARE(table.rows[r][c], ParagraphText(ConvertMarkup(cells[r][c]), 0));
         }
         // After the sections before it.
-        QVERIFY(table.afterParagraphs > 1 + store.section(ReportSection::Bottom).size());
+        QVERIFY(table.afterParagraphs > 1 + store.section(u"bottom"_s).size());
     }
 
     void refusals_data()

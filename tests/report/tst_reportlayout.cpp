@@ -213,8 +213,8 @@ private Q_SLOTS:
         QFETCH(int, drawing);
         ReportStore store = FullStore(BoundaryType::A);
         for (int type : wallTypes)
-            store.store(ReportSection::Wall, WallOutcome(BoundaryType(type)));
-        store.store(ReportSection::Crack, CrackSample());
+            store.store(u"wall"_s, WallOutcome(BoundaryType(type)).report);
+        store.store(u"crack"_s, CrackSample());
 
         QList<int> shown;
         for (const LayoutBlock &block : BuildReportLayout(store, kNow).blocks) {
@@ -269,8 +269,8 @@ private Q_SLOTS:
             return lines;
         };
         ReportStore store;
-        store.store(ReportSection::Wall, section(wall));
-        store.store(ReportSection::Bottom, section(bottom));
+        store.store(u"wall"_s, section(wall));
+        store.store(u"bottom"_s, section(bottom));
         QCOMPARE(TextBlocks(BuildReportLayout(store, kNow)), blocks);
     }
 
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, level);
         ReportStore store;
-        store.store(ReportSection::Flotation, {line});
+        store.store(u"flotation"_s, {line});
         const ReportLayout layout = BuildReportLayout(store, kNow);
         QCOMPARE(layout.blocks.size(), 1 + 1 + 3);
         QCOMPARE(std::get<ParagraphBlock>(layout.blocks[1]).headingLevel, level);
@@ -304,7 +304,7 @@ private Q_SLOTS:
     {
         const CalcOutcome design = DesignOutcome();
         ReportStore store = FullStore(BoundaryType::C);
-        store.store(ReportSection::Design, design);
+        store.store(u"design"_s, design.report);
         const ReportLayout layout = BuildReportLayout(store, kNow);
 
         const qsizetype before =

@@ -16,62 +16,37 @@ private Q_SLOTS:
     void startsEmpty()
     {
         const ReportStore store;
+        QVERIFY(store.isEmpty());
         QCOMPARE(store.joined(), QString());
-        QCOMPARE(store.lastCalc(), 0);
-        QVERIFY(!store.wallDone());
+        QVERIFY(store.section(u"wall").isEmpty());
     }
 
-    void joinsInFixedOrderWhateverTheOrderOfCalculation()
+    // The sections stand in the report's order whatever the order they were stored in.
+    void joinsInTheReportsOrder()
     {
         ReportStore store;
-        store.store(ReportSection::Flotation, SectionLines(u"F\r\n\r\n"_s));
-        store.store(ReportSection::Bottom, SectionLines(u"B\r\n\r\n\r\n"_s));
-        store.store(ReportSection::Wall, SectionLines(u"W\r\n"_s));
-        QCOMPARE(store.joined(), u"W\r\nB\r\n\r\n\r\nF\r\n\r\n"_s);
-        QCOMPARE(store.lastCalc(), 1);
-        QVERIFY(store.wallDone());
-    }
-
-    void onlySectionPresentIsTheJoinedText()
-    {
-        ReportStore store;
-        store.store(ReportSection::Crack, SectionLines(u"C\r\n\r\n"_s));
-        QCOMPARE(store.joined(), u"C\r\n\r\n"_s);
-        QCOMPARE(store.lastCalc(), 2);
-        QVERIFY(!store.wallDone());
+        store.store(u"design"_s, SectionLines(u"D\r\n"_s));
+        store.store(u"flotation"_s, SectionLines(u"F\r\n\r\n"_s));
+        store.store(u"bottom"_s, SectionLines(u"B\r\n\r\n\r\n"_s));
+        store.store(u"wall"_s, {ReportDrawing{102}, u"W"_s});
+        QCOMPARE(store.joined(), u"\r\nW\r\nB\r\n\r\n\r\nF\r\n\r\nD\r\n"_s);
+        QStringList order;
+        for (const ReportSection &section : store.sections())
+            order.append(section.calculation);
+        QCOMPARE(order, (QStringList{u"wall"_s, u"bottom"_s, u"flotation"_s, u"design"_s}));
+        QCOMPARE(store.section(u"wall"), (ReportLines{ReportDrawing{102}, u"W"_s}));
     }
 
     void laterCalculationReplacesItsSectionOnly()
     {
         ReportStore store;
-        store.store(ReportSection::Wall, SectionLines(u"type A\r\n"_s));
-        store.store(ReportSection::Bottom, SectionLines(u"first\r\n"_s));
-        store.store(ReportSection::Bottom, SectionLines(u"second\r\n"_s));
-        store.store(ReportSection::Wall, SectionLines(u"type C\r\n"_s));
-        QCOMPARE(store.section(ReportSection::Bottom), ReportLines{u"second"_s});
+        store.store(u"wall"_s, {u"type A"_s});
+        store.store(u"bottom"_s, {u"first"_s});
+        store.store(u"bottom"_s, {u"second"_s});
+        store.store(u"wall"_s, {u"type C"_s});
+        QCOMPARE(store.sections().size(), 2);
+        QCOMPARE(store.section(u"bottom"), ReportLines{u"second"_s});
         QCOMPARE(store.joined(), u"type C\r\nsecond\r\n"_s);
-        store.store(ReportSection::Flotation, SectionLines(u"F\r\n"_s));
-        QCOMPARE(store.lastCalc(), 3);
-        QVERIFY2(store.wallDone(), "WallDone is never cleared");
-        store.store(ReportSection::Bottom, SectionLines(u"third\r\n"_s));
-        QCOMPARE(store.lastCalc(), 4);
-    }
-
-    // A result gone out of date leaves the report, and only its section goes.
-    void clearedSectionLeavesTheReport()
-    {
-        ReportStore store;
-        store.store(ReportSection::Bottom, SectionLines(u"B\r\n"_s));
-        store.store(ReportSection::Design, {ReportTable{{u"h"_s}, {{u"c"_s}}}});
-        store.store(ReportSection::Wall, {ReportDrawing{102}, u"W"_s});
-        store.clear(ReportSection::Design);
-        QCOMPARE(store.joined(), u"\r\nW\r\nB\r\n"_s);
-        QVERIFY(store.section(ReportSection::Design).isEmpty());
-        QCOMPARE(store.section(ReportSection::Wall), (ReportLines{ReportDrawing{102}, u"W"_s}));
-        QCOMPARE(store.lastCalc(), 1);
-        QVERIFY(store.wallDone());
-        store.store(ReportSection::Design, SectionLines(u"D\r\n"_s));
-        QCOMPARE(store.joined(), u"\r\nW\r\nB\r\nD\r\n"_s);
     }
 };
 

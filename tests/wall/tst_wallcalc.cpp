@@ -74,7 +74,7 @@ private Q_SLOTS:
         QFETCH(WallInputs, inputs);
         QFETCH(QString, name);
         QFETCH(int, reportLines);
-        const CalcOutcome outcome = CalculateWall(type, inputs);
+        const CalcOutcome outcome = CalcWall(type, inputs);
         QVERIFY(outcome.accepted());
         QCOMPARE(ReportText(outcome.report), TestData(name + u"-report.txt"_s));
         QCOMPARE(outcome.result.text, TestData(name + u"-display.txt"_s));
@@ -152,24 +152,23 @@ private Q_SLOTS:
         QFETCH(WallInputs, inputs);
         QFETCH(int, line);
         QFETCH(QString, expected);
-        const CalcOutcome outcome = CalculateWall(type, inputs);
+        const CalcOutcome outcome = CalcWall(type, inputs);
         QVERIFY(outcome.accepted());
         QCOMPARE(LinesOf(ReportText(outcome.report)).at(line - 1), expected);
     }
 
     void upperAndLowerEdgesShareTheUniformPart()
     {
-        const QStringList lines = LinesOf(ReportText(CalculateWall(BoundaryType::C, {}).report));
+        const QStringList lines = LinesOf(ReportText(CalcWall(BoundaryType::C, {}).report));
         QCOMPARE(lines.at(37), u"MU0Dy(上边)=MU0Dy1+MU0Dy2=-8.278+-46.717=-54.995KN-m"_s);
-        QCOMPARE(LinesOf(CalculateWall(BoundaryType::C, {}).result.text).at(5),
-                 u"M0y1=-54.995KN-m"_s);
+        QCOMPARE(LinesOf(CalcWall(BoundaryType::C, {}).result.text).at(5), u"M0y1=-54.995KN-m"_s);
     }
 
     void sameInputsSameTexts()
     {
         for (BoundaryType type : {BoundaryType::A, BoundaryType::B, BoundaryType::C}) {
-            const CalcOutcome first = CalculateWall(type, {});
-            const CalcOutcome second = CalculateWall(type, {});
+            const CalcOutcome first = CalcWall(type, {});
+            const CalcOutcome second = CalcWall(type, {});
             QCOMPARE(first.report, second.report);
             QCOMPARE(first.result.text, second.result.text);
         }
@@ -298,7 +297,7 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         QFETCH(QStringList, titles);
         QFETCH(QString, firstText);
-        const CalcOutcome outcome = CalculateWall(type, inputs);
+        const CalcOutcome outcome = CalcWall(type, inputs);
         QVERIFY(!outcome.accepted());
         QStringList actualFields, actualTitles;
         for (const Message &box : outcome.refusal) {
@@ -344,7 +343,7 @@ private Q_SLOTS:
     {
         QFETCH(BoundaryType, type);
         QFETCH(WallInputs, inputs);
-        const CalcOutcome outcome = CalculateWall(type, inputs);
+        const CalcOutcome outcome = CalcWall(type, inputs);
         QVERIFY2(outcome.accepted(), qPrintable(outcome.refusal.value(0).text));
         QVERIFY(!outcome.report.isEmpty());
     }
@@ -354,7 +353,7 @@ private Q_SLOTS:
         QFETCH(BoundaryType, type);
         QFETCH(QString, lx);
         QFETCH(QString, ly);
-        QVERIFY(CalculateWall(type, With({{u"Lx"_s, lx}, {u"Ly"_s, ly}})).accepted());
+        QVERIFY(CalcWall(type, With({{u"Lx"_s, lx}, {u"Ly"_s, ly}})).accepted());
     }
 
     // Only Lx and Ly matter to the range check; no other text of the type is refused there, nor a
@@ -373,7 +372,7 @@ private Q_SLOTS:
         for (BoundaryType type : {BoundaryType::A, BoundaryType::B, BoundaryType::C}) {
             for (const char *huge : {"1e38", "3e38", "1e154", "1e300", "-1e308"}) {
                 for (const char *field : {"Q", "ZD", "H2", "Hw"}) {
-                    const CalcOutcome outcome = CalculateWall(
+                    const CalcOutcome outcome = CalcWall(
                         type, With({{QString::fromLatin1(field), QString::fromLatin1(huge)}}));
                     const QString all = ReportText(outcome.report) + outcome.result.text;
                     QVERIFY2(!all.contains(u"inf"_s, Qt::CaseInsensitive) &&

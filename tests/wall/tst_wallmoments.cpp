@@ -154,8 +154,8 @@ private Q_SLOTS:
         QVERIFY(own);
         QCOMPARE(Written(own->moments), Written(ComputeWall(type, {})->moments));
         const CalcOutcome outcome = calculate({});
-        QCOMPARE(outcome.report, CalculateWall(type, {}).report);
-        QCOMPARE(outcome.result, CalculateWall(type, {}).result);
+        QCOMPARE(outcome.report, CalcWall(type, {}).report);
+        QCOMPARE(outcome.result, CalcWall(type, {}).result);
     }
 
     // A typed text whose blanks hold a line break is a number; in the report the break is a
@@ -178,8 +178,8 @@ private Q_SLOTS:
         QFETCH(BoundaryType, type);
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        const CalcOutcome plain = CalculateWall(type, With({{field, typed.trimmed()}}));
-        const CalcOutcome broken = CalculateWall(type, With({{field, typed}}));
+        const CalcOutcome plain = CalcWall(type, With({{field, typed.trimmed()}}));
+        const CalcOutcome broken = CalcWall(type, With({{field, typed}}));
         QVERIFY(broken.accepted());
         const QStringList paragraphs = ReportParagraphs(broken.report);
         QCOMPARE(paragraphs.size(), ReportParagraphs(plain.report).size());
