@@ -14,7 +14,9 @@
 namespace {
 
 // The series: spans of about `spacing` Lmin and `layers` halving spans at each end. Chosen so
-// that a finer series changes no coefficient by 1e-5 (tests/plates/tst_platesolver).
+// that a finer series changes no coefficient by 1e-5 (tests/plates/tst_platesolver); more
+// layers make the smallest spans so short that rounding starts to show (the stiffness grows
+// as the fourth inverse power of a span).
 struct Resolution
 {
     double spacing;
@@ -23,7 +25,7 @@ struct Resolution
 
 Resolution ResolutionOf(int refinement)
 {
-    return {0.0625 / (1 + 0.5 * refinement), 5 + refinement};
+    return {0.0625 / (1 + 0.5 * refinement), 5};
 }
 
 // The top of the lowest-reaching hydrostatic part below the top edge, as a fraction of Ly: the

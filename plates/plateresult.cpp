@@ -198,6 +198,42 @@ PlateResult ResultOf(const PlateField &field)
 
     const auto mx = [&](double x, double y) { return field.moments(x, y).Mx; };
     const auto my = [&](double x, double y) { return field.moments(x, y).My; };
+    // The largest moments anywhere leave out the corners where a free edge meets a supported
+    // one: the moments do not settle there (they are not smooth at the corner itself).
+    const PlateEdges &edges = field.edges();
+    const auto singular = [&](double x, double y) {
+        const double zone = kReactionEndZone;
+        const bool nearLeft = x < zone;
+        const bool nearRight = x > a - zone;
+        const bool nearBottom = y < zone;
+        const bool nearTop = y > b - zone;
+        const auto corner = [&](bool nearX, Side sideX, bool nearY, Side sideY) {
+            if (!nearX || !nearY)
+                return false;
+            const Edge ex = edges.at(sideX);
+            const Edge ey = edges.at(sideY);
+            return (ex == Edge::Free) != (ey == Edge::Free);
+        };
+        return corner(nearLeft, Side::Left, nearBottom, Side::Bottom) ||
+               corner(nearLeft, Side::Left, nearTop, Side::Top) ||
+               corner(nearRight, Side::Right, nearBottom, Side::Bottom) ||
+               corner(nearRight, Side::Right, nearTop, Side::Top);
+    };
+    const auto masked = [&](const auto &f) {
+        return [&singular, f](double x, double y) {
+            return singular(x, y) ? -std::numeric_limits<double>::infinity() : f(x, y);
+        };
+    };
+    const auto maskGrid = [&](Eigen::MatrixXd grid, const Eigen::VectorXd &xs,
+                              const Eigen::VectorXd &ys) {
+        for (Eigen::Index i = 0; i < xs.size(); ++i) {
+            for (Eigen::Index j = 0; j < ys.size(); ++j) {
+                if (singular(xs[i], ys[j]))
+                    grid(i, j) = -std::numeric_limits<double>::infinity();
+            }
+        }
+        return grid;
+    };
     const std::vector<double> ySamples = Scaled(field.yBasis().samples(4), b, 0, b);
     const auto onCentreLine = [&](double y) { return PlatePoint{a / 2, y}; };
     result.Mxmax = LargestAlong([&](double y) { return mx(a / 2, y); }, ySamples, onCentreLine);
@@ -205,8 +241,8 @@ PlateResult ResultOf(const PlateField &field)
 
     const Eigen::VectorXd xs = Scaled(field.xBasis().samples(4), a);
     const Eigen::VectorXd ys = Scaled(field.yBasis().samples(4), b);
-    result.Mxpeak = LargestOver(field.mxGrid(xs, ys), xs, ys, mx);
-    result.Mypeak = LargestOver(field.myGrid(xs, ys), xs, ys, my);
+    result.Mxpeak = LargestOver(maskGrid(field.mxGrid(xs, ys), xs, ys), xs, ys, masked(mx));
+    result.Mypeak = LargestOver(maskGrid(field.myGrid(xs, ys), xs, ys), xs, ys, masked(my));
     const Eigen::MatrixXd w = field.wGrid(xs, ys);
     const auto deflection = [&](double x, double y) { return field.moments(x, y).w; };
     const PlateValue down = LargestOver(w, xs, ys, deflection);

@@ -127,7 +127,9 @@ struct PlateResult
     double My = 0;
     PlateValue Mxmax; // the largest along the vertical centre line x = Lx/2
     PlateValue Mymax;
-    PlateValue Mxpeak; // the largest anywhere
+    // The largest anywhere, but within kReactionEndZone·Lmin (in x and y) of a corner where a
+    // free edge meets a supported one: the moments are not smooth at such a corner.
+    PlateValue Mxpeak;
     PlateValue Mypeak;
     std::array<std::optional<double>, 4>
         M0; // fixed edges: the moment across the edge at its middle
