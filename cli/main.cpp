@@ -4,6 +4,7 @@
 #include "cli/designcommand.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/platecommand.h"
 #include "cli/reportusage.h"
 #include "project/registry.h"
 
@@ -46,7 +47,7 @@ QString Help()
             help += line + u"\n"_s;
         }
     }
-    return help + ReportCommandHelp();
+    return help + PlateCommandHelp() + ReportCommandHelp();
 }
 
 int RunCalculation(const Calculation &command, const Options &options)
@@ -111,6 +112,8 @@ int Run(QStringList args, char **argv)
         return RunReportProgram(argv);
     if (name == kDesignCalculation)
         return RunDesignCommand(args);
+    if (name == u"plate")
+        return RunPlateCommand(args);
     for (const Calculation &command : Calculations()) {
         if (command.name != name)
             continue;
