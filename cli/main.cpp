@@ -4,6 +4,7 @@
 #include "cli/casecommand.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/platecommand.h"
 #include "cli/reportusage.h"
 #include "project/registry.h"
 
@@ -50,7 +51,7 @@ QString Help()
             help += line + u"\n"_s;
         }
     }
-    return help + ReportCommandHelp();
+    return help + PlateCommandHelp() + ReportCommandHelp();
 }
 
 int RunOptionsCommand(const Calculation &command, const Options &options)
@@ -116,6 +117,8 @@ int Run(QStringList args, char **argv)
     }
     if (name == u"report")
         return RunReportProgram(argv);
+    if (name == u"plate")
+        return RunPlateCommand(args);
     if (const Calculation *command = FindCalculation(name)) {
         if (command->onCase)
             return RunCaseCommand(*command, args);
