@@ -26,6 +26,18 @@ template <class Inputs> struct InputField
 
 template <class Inputs> using InputFields = std::span<const InputField<Inputs>>;
 
+// The refusal of a field whose text is not a number, with its message "X应为数字,…". A number
+// too large for any calculation is no typing mistake: it is told as "X过大,…" instead.
+inline Message NotANumber(const QString &field, QStringView message, QStringView text)
+{
+    const QString notANumber = QStringLiteral("应为数字");
+    Q_ASSERT(message.contains(notANumber));
+    QString said = message.toString();
+    if (IsNumberTooLarge(text))
+        said.replace(notANumber, QStringLiteral("过大"));
+    return InputError(field, said);
+}
+
 // A field that must hold a number, and the message of the box when it does not.
 template <class Inputs> struct NumberCheck
 {
@@ -34,9 +46,9 @@ template <class Inputs> struct NumberCheck
     const char16_t *message;
 
     bool passes(const Inputs &inputs) const { return ParseNumber(inputs.*text).has_value(); }
-    Message refusal() const
+    Message refusal(const Inputs &inputs) const
     {
-        return InputError(QString::fromUtf16(field), QString::fromUtf16(message));
+        return NotANumber(QString::fromUtf16(field), message, inputs.*text);
     }
 };
 
@@ -47,7 +59,7 @@ std::optional<Message> FirstNonNumber(std::span<const NumberCheck<Inputs>> check
 {
     for (const NumberCheck<Inputs> &check : checks) {
         if (!check.passes(inputs))
-            return check.refusal();
+            return check.refusal(inputs);
     }
     return std::nullopt;
 }

@@ -49,6 +49,8 @@ constexpr SignCheck<WallInputs> kSignChecks[] = {
 // At 90° and beyond the earth-pressure coefficient tan²(45° − φ/2) no longer falls with φ.
 constexpr char16_t kFrictionAngleRange[] = u"内摩擦角应在0°至90°之间,请检查输入是否有误！";
 
+constexpr char16_t kWaterAboveWall[] = u"池内水位高度不能大于壁板高度,请检查输入是否有误！";
+
 } // namespace
 
 InputFields<WallInputs> WallFields()
@@ -62,7 +64,7 @@ QList<Message> ValidateWallInputs(const WallInputs &inputs)
     for (const NumberCheck<WallInputs> &check : kChecks) {
         if (check.passes(inputs))
             continue;
-        boxes.append(check.refusal());
+        boxes.append(check.refusal(inputs));
         if (check.text == &WallInputs::Lx)
             break;
     }
@@ -80,6 +82,13 @@ QList<Message> CheckWallValues(const WallInputs &inputs)
             boxes.append(check.refusal());
     }
     return boxes;
+}
+
+std::optional<Message> CheckWaterLevel(const WallInputs &inputs)
+{
+    if (*ParseNumber(inputs.Hw) > *ParseNumber(inputs.Ly))
+        return InputError(u"Hw"_s, QString::fromUtf16(kWaterAboveWall));
+    return std::nullopt;
 }
 
 WallValues WallInputValues(const WallInputs &in)

@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cover");
         QTest::addColumn<double>("crackCover");
-        QTest::newRow("below") << u"10"_s << 20.0;
+        QTest::newRow("below") << u"15"_s << 20.0;
         QTest::newRow("inside") << u"45.5"_s << 45.5;
         QTest::newRow("above") << u"70"_s << 65.0;
     }
