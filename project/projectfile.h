@@ -38,8 +38,10 @@ inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 std::variant<ProjectData, QString> ParseProject(const QByteArray &bytes, const QString &fileName);
 
 // Reads and parses the file; the fault, after the file's name, when it cannot be read or parsed.
-// A file larger than kMaxProjectFileBytes is refused before it is read.
-std::variant<ProjectData, QString> ReadProjectFile(const QString &path);
+// A file larger than kMaxProjectFileBytes, and anything but a regular file (a FIFO would keep
+// the reader waiting), is refused before it is read. `bytes`, when given, gets the bytes read.
+std::variant<ProjectData, QString> ReadProjectFile(const QString &path,
+                                                   QByteArray *bytes = nullptr);
 
 // The project as the JSON object of its file, and as the bytes of its file.
 QJsonObject ProjectJson(const ProjectData &data);

@@ -11,7 +11,13 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -438,6 +444,54 @@ private Q_SLOTS:
         const std::variant<ProjectData, QString> read = ReadProjectFile(path);
         QVERIFY(std::holds_alternative<QString>(read));
         QCOMPARE(std::get<QString>(read), path + u"："_s + fault);
+    }
+
+    // Only a regular file is read, or a link to one; anything else is refused before a byte is
+    // read, a FIFO without waiting for a writer.
+    void kindsOfFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("regular");
+        QTest::newRow("a FIFO") << u"fifo"_s << false;
+        QTest::newRow("a folder") << u"folder"_s << false;
+        QTest::newRow("a device") << u"/dev/null"_s << false;
+        QTest::newRow("a socket") << u"socket"_s << false;
+        QTest::newRow("a link to a FIFO") << u"link to fifo"_s << false;
+        QTest::newRow("a link to a project") << u"link to project"_s << true;
+    }
+
+    void kindsOfFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, regular);
+        const QString fifo = m_dir.filePath(u"fifo.marlowen"_s);
+        if (!QFile::exists(fifo))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString project = m_dir.filePath(u"project.marlowen"_s);
+        QCOMPARE(WriteProjectFile(project, NewProjectData()), std::nullopt);
+
+        QString path = kind.startsWith(u'/') ? kind : m_dir.filePath(kind + u".marlowen"_s);
+        if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == u"socket") {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(name.size() < qsizetype(sizeof address.sun_path));
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QFile::remove(path);
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(fd);
+        } else if (kind.startsWith(u"link")) {
+            QFile::remove(path);
+            QVERIFY(QFile::link(kind.endsWith(u"fifo") ? fifo : project, path));
+        }
+        const std::variant<ProjectData, QString> read = ReadProjectFile(path);
+        if (regular)
+            QCOMPARE(std::get<ProjectData>(read), NewProjectData());
+        else
+            QCOMPARE(std::get<QString>(read), path + u"：不是普通文件"_s);
     }
 
     // A file that cannot be written gives the system's reason and leaves the old file whole,
