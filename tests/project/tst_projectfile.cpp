@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -520,7 +521,8 @@ private Q_SLOTS:
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousSignal);
 
-        QCOMPARE(reason, std::optional(u"File too large"_s));
+        // The system's reason, in this test's locale.
+        QCOMPARE(reason, std::optional(qt_error_string(EFBIG)));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
