@@ -123,7 +123,7 @@ bool ProjectSession::settleUnsaved()
                            QString::fromUtf16(kUnsavedTitle),
                            QString::fromUtf16(kUnsavedText).arg(displayName()),
                            {}};
-    switch (m_boxes.ask(question, kUnsavedAnswers)) {
+    switch (m_boxes.ask(question, kUnsavedAnswers, SaveChanges)) {
     case SaveChanges:
         return save();
     case DiscardChanges:
@@ -150,7 +150,7 @@ void ProjectSession::offerRecovery()
             QString::fromUtf16(kRecoveryTitle),
             QString::fromUtf16(kRecoveryText).arg(NameOf(recovered.projectPath), kept),
             {}};
-        if (m_boxes.ask(question, kRecoveryAnswers) != Restore) {
+        if (m_boxes.ask(question, kRecoveryAnswers, Restore) != Restore) {
             DiscardRecovery(recovered.recoveryPath);
             continue;
         }

@@ -147,7 +147,7 @@ void ReportCommands::tell(const ReportExported &exported)
         m_boxes.show(*exported.failure);
         return;
     }
-    if (m_boxes.ask(ReportWrittenBox(exported), ReportWrittenAnswers()) != 0)
+    if (m_boxes.ask(ReportWrittenBox(exported), ReportWrittenAnswers(), 0) != 0)
         return;
     const QString folder = QFileInfo(exported.path).absolutePath();
     if (!m_seams.openFolder(QUrl::fromLocalFile(folder)))
