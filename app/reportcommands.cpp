@@ -147,9 +147,14 @@ void ReportCommands::tell(const ReportExported &exported)
         m_boxes.show(*exported.failure);
         return;
     }
-    if (m_boxes.ask(ReportWrittenBox(exported), ReportWrittenAnswers(), 0) != 0)
+    if (m_boxes.ask(ReportWrittenBox(exported), ReportWrittenAnswers(), DoneAnswer) !=
+        OpenFolderAnswer)
         return;
     const QString folder = QFileInfo(exported.path).absolutePath();
-    if (!m_seams.openFolder(QUrl::fromLocalFile(folder)))
+    // The desktop may take a moment to say whether a file manager took the folder.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = m_seams.openFolder(QUrl::fromLocalFile(folder));
+    QApplication::restoreOverrideCursor();
+    if (!opened)
         m_boxes.show(FolderNotOpened(folder));
 }

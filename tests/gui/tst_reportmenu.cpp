@@ -196,6 +196,62 @@ private Q_SLOTS:
         preview->close();
     }
 
+    // The boxes after a report was written say what became of it: an export's failure is no
+    // printing's, 确定 is the default, and a document or folder that nothing opened is told.
+    void writtenReportBoxes_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("opensDocument"); // the print button hands it to a program
+        QTest::newRow("打印计算书") << u"actionPrint"_s << true;
+        QTest::newRow("导出 PDF…") << u"actionExportPdf"_s << false;
+        QTest::newRow("导出 Word…") << u"actionExportWord"_s << false;
+    }
+
+    void writtenReportBoxes()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, opensDocument);
+        // A desktop where nothing opens anything: the desktop's own opener says so.
+        QTemporaryDir bin;
+        const QString opener = bin.filePath(u"xdg-open"_s);
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\nexit 3\n") > 0);
+        script.close();
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files); // the desktop's seams
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        boxes.shown.clear();
+        files.savePaths = {m_home.filePath(u"no such folder/计算书.x"_s),
+                           m_home.filePath(u"written"_s)};
+        if (!opensDocument) {
+            Trigger(main, action);
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.first().title, u"导出计算书失败"_s);
+            QVERIFY(boxes.asked.isEmpty());
+            boxes.shown.clear();
+        }
+        boxes.answers = {OpenFolderAnswer};
+        Trigger(main, action);
+        qputenv("PATH", path);
+
+        QCOMPARE(boxes.asked.size(), 1);
+        QCOMPARE(boxes.defaults, QList<int>{DoneAnswer});
+        QCOMPARE(boxes.offers.first(), ReportWrittenAnswers());
+        const Message &written = boxes.asked.first();
+        QCOMPARE(written.title, u"计算书"_s);
+        QCOMPARE(written.icon, opensDocument ? MessageIcon::Error : MessageIcon::Information);
+        QCOMPARE(written.text.endsWith(u"文件已写入，但没有程序能打开它。"_s), opensDocument);
+        const QString folder = opensDocument ? m_home.filePath(u"Documents"_s) : m_home.path();
+        QCOMPARE(boxes.shown, QList<Message>{FolderNotOpened(folder)});
+        QCOMPARE(boxes.shown.first().title, u"打开文件夹失败"_s);
+    }
+
     void printFromMenu()
     {
         RecordingBoxes boxes;
