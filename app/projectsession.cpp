@@ -8,6 +8,7 @@
 #include "report/projectreport.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
+#include "ui/savepath.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -111,7 +112,8 @@ bool ProjectSession::saveAs()
         m_filePath.isEmpty()
             ? QDir(dialogFolder()).filePath(NameOf({}) + u'.' + QString::fromUtf16(kSuffix))
             : m_filePath;
-    const QString path = m_files.savePath(m_window, ProjectFileDialog(kSaveAsTitle, suggested));
+    const QString path =
+        AskSavePath(m_files, m_boxes, m_window, ProjectFileDialog(kSaveAsTitle, suggested));
     return !path.isEmpty() && writeTo(path);
 }
 

@@ -43,6 +43,7 @@ public:
     // False when the project was not saved (a failure, shown as a box, or cancelled): it then
     // stays modified.
     bool save();
+    // A name given with another extension than .marlowen gets it after that one.
     bool saveAs();
 
     // Asks whether to save a modified project: true when it may go (saved, or not to be saved).

@@ -8,6 +8,7 @@
 #include "document/reportprinter.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
+#include "ui/savepath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,11 +110,12 @@ void ReportCommands::print()
 void ReportCommands::save(const ReportLayout &report, ReportFormat format, QWidget *parent)
 {
     const FormatTexts &texts = TextsOf(format);
-    // The desktop's dialog asks before an existing file is replaced.
-    const QString path = m_files.savePath(
-        parent, {QString::fromUtf16(texts.title),
-                 QDir(ReportFolder()).filePath(ReportFileName(report.time, 1, format)),
-                 QString::fromUtf16(texts.filter), QString::fromUtf16(texts.suffix)});
+    // The dialog, or the question after it, asks before an existing file is replaced.
+    const QString path =
+        AskSavePath(m_files, m_boxes, parent,
+                    {QString::fromUtf16(texts.title),
+                     QDir(ReportFolder()).filePath(ReportFileName(report.time, 1, format)),
+                     QString::fromUtf16(texts.filter), QString::fromUtf16(texts.suffix)});
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
