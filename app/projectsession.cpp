@@ -38,10 +38,15 @@ constexpr char16_t kSaveFailedText[] = u"工程未能保存到“%1”：\n%2";
 
 constexpr char16_t kRecoveryTitle[] = u"恢复工程";
 constexpr char16_t kRecoveryText[] =
-    u"Marlowen上次未正常退出，工程“%1”的修改未保存（自动保留于%2）。\n是否恢复该工程？";
+    u"Marlowen上次未正常退出，下列工程的修改未保存（已自动保留）。\n"
+    u"恢复：恢复所选的工程，其余的下次启动时再询问；\n"
+    u"不恢复：删除列出的全部修改；\n"
+    u"保留：全部保留，下次启动时再询问。";
+constexpr char16_t kRecoveryItem[] = u"%1（自动保留于%2）";
 constexpr char16_t kRecoveryTime[] = u"yyyy-MM-dd HH:mm:ss";
-const QStringList kRecoveryAnswers = {u"恢复"_s, u"不恢复"_s};
-enum RecoveryAnswer { Restore };
+const QStringList kRecoveryAnswers = {u"恢复"_s, u"不恢复"_s, u"保留"_s};
+enum RecoveryAnswer { Restore, Decline, KeepForLater };
+constexpr char16_t kDamagedText[] = u"下列自动保留的工程无法读取，文件已保留：\n%1";
 
 QString NameOf(const QString &path)
 {
@@ -52,6 +57,18 @@ FileDialogRequest ProjectFileDialog(const char16_t *title, const QString &path)
 {
     return {QString::fromUtf16(title), path, QString::fromUtf16(kFilter),
             QString::fromUtf16(kSuffix)};
+}
+
+// The project named in the list of the recovery question: its file, or 无标题.
+QString RecoveryItem(const RecoveredProject &recovered)
+{
+    const QString kept = QFileInfo(recovered.recoveryPath)
+                             .lastModified()
+                             .toString(QString::fromUtf16(kRecoveryTime));
+    const QString name = recovered.projectPath.isEmpty()
+                             ? NameOf({})
+                             : QDir::toNativeSeparators(recovered.projectPath);
+    return QString::fromUtf16(kRecoveryItem).arg(name, kept);
 }
 
 } // namespace
@@ -143,26 +160,47 @@ void ProjectSession::endCleanly()
 
 void ProjectSession::offerRecovery()
 {
-    for (const RecoveredProject &recovered : OrphanedRecoveries()) {
-        const QString kept = QFileInfo(recovered.recoveryPath)
-                                 .lastModified()
-                                 .toString(QString::fromUtf16(kRecoveryTime));
-        const Message question{
-            MessageIcon::Question,
-            QString::fromUtf16(kRecoveryTitle),
-            QString::fromUtf16(kRecoveryText).arg(NameOf(recovered.projectPath), kept),
-            {}};
-        if (m_boxes.ask(question, kRecoveryAnswers, Restore) != Restore) {
-            DiscardRecovery(recovered.recoveryPath);
-            continue;
-        }
-        install(recovered.data, recovered.projectPath, false);
-        // Still unsaved: kept in this program's own recovery file before the old one goes.
-        m_state.project.markModified();
-        if (!m_recovery.write(m_state.project.data(), m_filePath))
-            DiscardRecovery(recovered.recoveryPath);
-        return;
+    const OrphanedRecoveryFiles orphans = OrphanedRecoveries();
+    if (!orphans.projects.isEmpty())
+        offer(orphans.projects);
+    if (!orphans.damaged.isEmpty()) {
+        QStringList faults;
+        for (const DamagedRecovery &damaged : orphans.damaged)
+            faults.append(damaged.fault);
+        m_boxes.show({MessageIcon::Error,
+                      QString::fromUtf16(kRecoveryTitle),
+                      QString::fromUtf16(kDamagedText).arg(faults.join(u'\n')),
+                      {}});
     }
+}
+
+void ProjectSession::offer(const QList<RecoveredProject> &projects)
+{
+    QStringList items;
+    for (const RecoveredProject &recovered : projects)
+        items.append(RecoveryItem(recovered));
+    const Message question{MessageIcon::Question,
+                           QString::fromUtf16(kRecoveryTitle),
+                           QString::fromUtf16(kRecoveryText),
+                           {}};
+    int chosen = 0;
+    // Closing the box keeps them all: only 不恢复 deletes.
+    const int answer = m_boxes.askAbout(question, items, kRecoveryAnswers, chosen);
+    for (qsizetype i = 0; i < projects.size(); ++i) {
+        const RecoveredProject &recovered = projects[i];
+        if (answer == Decline)
+            DiscardRecovery(recovered.recoveryPath);
+        else if (answer == KeepForLater || i != chosen)
+            KeepRecovery(recovered.recoveryPath);
+    }
+    if (answer != Restore || chosen < 0 || chosen >= projects.size())
+        return;
+    const RecoveredProject &recovered = projects[chosen];
+    install(recovered.data, recovered.projectPath, false);
+    // Still unsaved: kept in this program's own recovery file before the old one goes.
+    m_state.project.markModified();
+    if (!m_recovery.write(m_state.project.data(), m_filePath))
+        DiscardRecovery(recovered.recoveryPath);
 }
 
 bool ProjectSession::load(const QString &path)

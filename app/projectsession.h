@@ -51,8 +51,10 @@ public:
     // The program ends cleanly: the recovery file goes.
     void endCleanly();
 
-    // Offers back a project that a program left in its recovery file when it ended without a
-    // clean exit; one box per file until one is restored.
+    // Offers back the projects that programs left in their recovery files when they ended
+    // without a clean exit, all in one list: 恢复 restores the one picked and keeps the others
+    // for the next start, 不恢复 deletes them all, and 保留 (closing the box too) keeps them all.
+    // Recovery files that cannot be read are named in a box and kept.
     void offerRecovery();
 
 Q_SIGNALS:
@@ -63,6 +65,7 @@ Q_SIGNALS:
 
 private:
     bool load(const QString &path);
+    void offer(const QList<RecoveredProject> &projects);
     // Puts the project in place and runs its report's calculations again; one box names those
     // that are refused now, which are left out.
     void install(const ProjectData &data, const QString &path, bool fresh);

@@ -43,19 +43,16 @@ std::map<QString, std::unique_ptr<QLockFile>> &ClaimedOrphans()
     return claimed;
 }
 
-std::optional<RecoveredProject> ReadRecovery(const QString &path)
+// The project of a recovery file, or why it could not be read.
+std::variant<RecoveredProject, QString> ReadRecovery(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
-    std::variant<ProjectData, QString> read = ParseProject(bytes, path);
-    ProjectData *data = std::get_if<ProjectData>(&read);
-    if (!data)
-        return std::nullopt;
+    QByteArray bytes;
+    std::variant<ProjectData, QString> read = ReadProjectFile(path, &bytes);
+    if (QString *fault = std::get_if<QString>(&read))
+        return std::move(*fault);
     const QString projectPath =
         QJsonDocument::fromJson(bytes).object().value(kProjectPathKey).toString();
-    return RecoveredProject{path, projectPath, std::move(*data)};
+    return RecoveredProject{path, projectPath, std::move(std::get<ProjectData>(read))};
 }
 
 // Lock files whose program ended before it wrote its recovery file.
@@ -122,11 +119,11 @@ QString RecoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/recovery"_s;
 }
 
-QList<RecoveredProject> OrphanedRecoveries()
+OrphanedRecoveryFiles OrphanedRecoveries()
 {
     const QDir folder(RecoveryFolder());
     RemoveLoneLocks(folder);
-    QList<RecoveredProject> orphans;
+    OrphanedRecoveryFiles orphans;
     for (const QFileInfo &file : folder.entryInfoList({kPattern}, QDir::Files, QDir::Time)) {
         const QString path = file.absoluteFilePath();
         auto &claimed = ClaimedOrphans();
@@ -136,10 +133,13 @@ QList<RecoveredProject> OrphanedRecoveries()
                 continue; // its program is running
             claimed.emplace(path, std::move(lock));
         }
-        if (std::optional<RecoveredProject> recovered = ReadRecovery(path))
-            orphans.append(std::move(*recovered));
-        else
+        std::variant<RecoveredProject, QString> read = ReadRecovery(path);
+        if (RecoveredProject *recovered = std::get_if<RecoveredProject>(&read)) {
+            orphans.projects.append(std::move(*recovered));
+        } else {
+            orphans.damaged.append({path, std::get<QString>(read)});
             claimed.erase(path);
+        }
     }
     return orphans;
 }
@@ -149,4 +149,9 @@ void DiscardRecovery(const QString &recoveryPath)
     const QString path = QFileInfo(recoveryPath).absoluteFilePath();
     QFile::remove(path);
     ClaimedOrphans().erase(path);
+}
+
+void KeepRecovery(const QString &recoveryPath)
+{
+    ClaimedOrphans().erase(QFileInfo(recoveryPath).absoluteFilePath());
 }
