@@ -4,12 +4,15 @@
 #include "app/projectsession.h"
 
 #include "app/appstate.h"
+#include "kernel/atomicfile.h"
+#include "kernel/regularfile.h"
 #include "project/projectfile.h"
 #include "report/projectreport.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
 #include "ui/savepath.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +39,11 @@ constexpr char16_t kOpenFailedTitle[] = u"打开工程失败";
 constexpr char16_t kSaveFailedTitle[] = u"保存工程失败";
 constexpr char16_t kSaveFailedText[] = u"工程未能保存到“%1”：\n%2";
 
+// Saving over a file that another program has changed since it was opened or saved here.
+constexpr char16_t kChangedText[] = u"文件已被其他程序修改：\n%1\n覆盖它将丢失其他程序所作的修改。";
+const QStringList kChangedAnswers = {u"覆盖"_s, u"另存为…"_s, u"取消"_s};
+enum ChangedAnswer { Overwrite, SaveElsewhere };
+
 constexpr char16_t kRecoveryTitle[] = u"恢复工程";
 constexpr char16_t kRecoveryText[] =
     u"Marlowen上次未正常退出，下列工程的修改未保存（已自动保留）。\n"
@@ -57,6 +65,12 @@ FileDialogRequest ProjectFileDialog(const char16_t *title, const QString &path)
 {
     return {QString::fromUtf16(title), path, QString::fromUtf16(kFilter),
             QString::fromUtf16(kSuffix)};
+}
+
+// What a project file held when it was read or written here, to tell whether it changed since.
+QByteArray DigestOf(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 // The project named in the list of the recovery question: its file, or 无标题.
@@ -120,7 +134,24 @@ bool ProjectSession::openFile(const QString &path)
 
 bool ProjectSession::save()
 {
-    return m_filePath.isEmpty() ? saveAs() : writeTo(m_filePath);
+    if (m_filePath.isEmpty())
+        return saveAs();
+    if (!changedElsewhere())
+        return writeTo(m_filePath);
+    const Message question{
+        MessageIcon::Question,
+        QString::fromUtf16(kUnsavedTitle),
+        QString::fromUtf16(kChangedText).arg(QDir::toNativeSeparators(m_filePath)),
+        {}};
+    // Return keeps both: the other program's file and this project under another name.
+    switch (m_boxes.ask(question, kChangedAnswers, SaveElsewhere)) {
+    case Overwrite:
+        return writeTo(m_filePath);
+    case SaveElsewhere:
+        return saveAs();
+    default:
+        return false;
+    }
 }
 
 bool ProjectSession::saveAs()
@@ -197,6 +228,8 @@ void ProjectSession::offer(const QList<RecoveredProject> &projects)
         return;
     const RecoveredProject &recovered = projects[chosen];
     install(recovered.data, recovered.projectPath, false);
+    // Saving it later asks only when the file changes after this.
+    m_fileDigest = recovered.projectPath.isEmpty() ? QByteArray() : digestOnDisk(m_filePath);
     // Still unsaved: kept in this program's own recovery file before the old one goes.
     m_state.project.markModified();
     if (!m_recovery.write(m_state.project.data(), m_filePath))
@@ -205,7 +238,8 @@ void ProjectSession::offer(const QList<RecoveredProject> &projects)
 
 bool ProjectSession::load(const QString &path)
 {
-    std::variant<ProjectData, QString> read = ReadProjectFile(path);
+    QByteArray bytes;
+    std::variant<ProjectData, QString> read = ReadProjectFile(path, &bytes);
     if (const QString *fault = std::get_if<QString>(&read)) {
         m_boxes.show({MessageIcon::Error, QString::fromUtf16(kOpenFailedTitle), *fault, {}});
         if (!QFileInfo::exists(path)) {
@@ -215,6 +249,7 @@ bool ProjectSession::load(const QString &path)
         return false;
     }
     install(std::get<ProjectData>(read), QFileInfo(path).absoluteFilePath(), false);
+    m_fileDigest = DigestOf(bytes);
     rememberFile(m_filePath);
     return true;
 }
@@ -234,7 +269,8 @@ void ProjectSession::install(const ProjectData &data, const QString &path, bool 
 
 bool ProjectSession::writeTo(const QString &path)
 {
-    if (const std::optional<QString> reason = WriteProjectFile(path, m_state.project.data())) {
+    const QByteArray bytes = SerializeProject(m_state.project.data());
+    if (const std::optional<QString> reason = WriteFileAtomically(path, bytes)) {
         m_boxes.show(
             {MessageIcon::Error,
              QString::fromUtf16(kSaveFailedTitle),
@@ -243,9 +279,25 @@ bool ProjectSession::writeTo(const QString &path)
         return false;
     }
     setFilePath(QFileInfo(path).absoluteFilePath());
+    m_fileDigest = DigestOf(bytes);
     m_state.project.markSaved();
     rememberFile(m_filePath);
     return true;
+}
+
+QByteArray ProjectSession::digestOnDisk(const QString &path) const
+{
+    const RegularFileRead read = ReadRegularFile(path, kMaxProjectFileBytes);
+    return read.fault == RegularFileRead::Fault::None ? DigestOf(read.bytes) : QByteArray();
+}
+
+bool ProjectSession::changedElsewhere() const
+{
+    // A file deleted meanwhile loses nothing by being written again.
+    if (!QFileInfo::exists(m_filePath))
+        return false;
+    const QByteArray digest = digestOnDisk(m_filePath);
+    return digest.isEmpty() || digest != m_fileDigest;
 }
 
 void ProjectSession::setFilePath(const QString &path)

@@ -41,7 +41,8 @@ public:
     bool openFile(const QString &path);
 
     // False when the project was not saved (a failure, shown as a box, or cancelled): it then
-    // stays modified.
+    // stays modified. Saving over a file that another program changed since it was opened or
+    // saved here asks first (覆盖, 另存为… or 取消); a file deleted meanwhile is written again.
     bool save();
     // A name given with another extension than .marlowen gets it after that one.
     bool saveAs();
@@ -74,12 +75,17 @@ private:
     void rememberFile(const QString &path);
     QString dialogFolder() const;
     void keepRecovery();
+    // The digest of the file as it is now; empty when it cannot be read.
+    QByteArray digestOnDisk(const QString &path) const;
+    // Whether the project's file differs from what was read from it or written to it here.
+    bool changedElsewhere() const;
 
     AppState &m_state;
     MessageBoxes &m_boxes;
     FileDialogs &m_files;
     QWidget *m_window;
     QString m_filePath;
+    QByteArray m_fileDigest; // of the file's bytes as last read or written here
     RecentFiles m_recent;
     RecoveryFile m_recovery;
     QTimer m_recoveryTimer;
