@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -162,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(preview->isVisible());
         QVERIFY(preview->pageCount() >= 1);
         QCOMPARE(preview->findChild<QLabel *>(u"pageCount"_s)->text(),
-                 u"共 %1 页"_s.arg(preview->pageCount()));
+                 u"第 1 页 / 共 %1 页"_s.arg(preview->pageCount()));
 
         QWidget *pages = preview->findChild<QWidget *>(u"pages"_s);
         QComboBox *zoom = preview->findChild<QComboBox *>(u"zoom"_s);
@@ -194,6 +197,61 @@ private Q_SLOTS:
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
         preview->close();
+    }
+
+    // Home and End, with Ctrl too, go to the first and the last page, which the page number
+    // shows as it does for scrolling; Escape closes the preview.
+    void previewKeys()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files, seams());
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        // The bottom slab, the flotation check and the crack width too, in their windows.
+        for (const auto &[button, form] :
+             {std::pair{u"GoldButton2"_s, u"Form3"_s}, std::pair{u"GoldButton3"_s, u"Form5"_s},
+              std::pair{u"GoldButton5"_s, u"Form4"_s}}) {
+            Click(MainButton(main, button));
+            auto *window = main.findChild<QWidget *>(form, Qt::FindDirectChildrenOnly);
+            QVERIFY(window);
+            Click(window->findChild<GoldButton *>(u"GoldButton1"_s));
+            window->close();
+        }
+        Trigger(main, u"actionPreview"_s);
+        QPointer<ReportPreview> preview = Preview(main);
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        const int pages = preview->pageCount();
+        QVERIFY(pages >= 3);
+        auto *label = preview->findChild<QLabel *>(u"pageCount"_s);
+        auto *scroll = preview->findChild<QScrollArea *>(u"scroll"_s);
+        const auto shows = [&](int page) {
+            return label->text() == u"第 %1 页 / 共 %2 页"_s.arg(page).arg(pages);
+        };
+        QVERIFY(shows(1));
+
+        QTest::keyClick(preview, Qt::Key_End);
+        QCOMPARE(preview->currentPage(), pages - 1);
+        QVERIFY2(shows(pages), qPrintable(label->text()));
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        QTest::keyClick(preview, Qt::Key_Home);
+        QVERIFY(shows(1));
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        QTest::keyClick(preview, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(shows(pages));
+        QTest::keyClick(preview, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(shows(1));
+
+        // Scrolled by hand to the middle of the second page.
+        QWidget *sheets = preview->findChild<QWidget *>(u"pages"_s);
+        const int stride = (sheets->height() - 12) / pages;
+        scroll->verticalScrollBar()->setValue(stride + stride / 2 -
+                                              scroll->viewport()->height() / 2);
+        QVERIFY2(shows(2), qPrintable(label->text()));
+
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QTRY_VERIFY(preview.isNull());
     }
 
     // The boxes after a report was written say what became of it: an export's failure is no
