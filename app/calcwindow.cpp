@@ -36,26 +36,29 @@ void AddComboBox(QWidget *parent, const FieldSpec &field)
     PlaceCaptionLeftOf(new QLabel(field.caption, parent), combo);
 }
 
-// The inputs of a column share their left edge: where a caption moved its control right, the
-// column's other controls move with it, their captions too.
+// The inputs of a column share their left edge and keep their spacing: where a caption moved its
+// control right or down (off the frame's border or title), the column's other controls move with
+// it, their captions too.
 void AlignColumns(QWidget *frame, const QList<FieldSpec> &inputs)
 {
-    QHash<int, int> columnLeft; // by the design's left edge
+    QHash<int, QPoint> columnShift; // by the design's left edge
     for (const FieldSpec &input : inputs) {
         const QWidget *control = frame->findChild<QWidget *>(input.name);
-        columnLeft[input.place.left()] =
-            std::max(columnLeft.value(input.place.left()), control->x());
+        const QPoint moved = control->pos() - Px(input.place).topLeft();
+        QPoint &shift = columnShift[input.place.left()];
+        shift = {std::max(shift.x(), moved.x()), std::max(shift.y(), moved.y())};
     }
     const QList<QLabel *> captions = frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (const FieldSpec &input : inputs) {
         QWidget *control = frame->findChild<QWidget *>(input.name);
-        const int shift = columnLeft.value(input.place.left()) - control->x();
-        if (shift == 0)
+        const QPoint shift =
+            Px(input.place).topLeft() + columnShift.value(input.place.left()) - control->pos();
+        if (shift.isNull())
             continue;
-        control->move(control->pos() + QPoint(shift, 0));
+        control->move(control->pos() + shift);
         for (QLabel *caption : captions) {
             if (caption->buddy() == control)
-                caption->move(caption->pos() + QPoint(shift, 0));
+                caption->move(caption->pos() + shift);
         }
     }
 }

@@ -181,6 +181,7 @@ void MainWindow::buildCommands(QGroupBox *frame)
         QLabel *label = AddLabel(frame, QString::fromUtf16(name), text, {Px(left), Px(top)});
         label->setFont(font);
         label->adjustSize();
+        KeepInside(label);
         SetTextColor(label, kLabelBlue);
         return label;
     };

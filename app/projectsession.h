@@ -41,8 +41,10 @@ public:
     bool openFile(const QString &path);
 
     // False when the project was not saved (a failure, shown as a box, or cancelled): it then
-    // stays modified.
+    // stays modified. Saving over a file that another program changed since it was opened or
+    // saved here asks first (覆盖, 另存为… or 取消); a file deleted meanwhile is written again.
     bool save();
+    // A name given with another extension than .marlowen gets it after that one.
     bool saveAs();
 
     // Asks whether to save a modified project: true when it may go (saved, or not to be saved).
@@ -50,8 +52,10 @@ public:
     // The program ends cleanly: the recovery file goes.
     void endCleanly();
 
-    // Offers back a project that a program left in its recovery file when it ended without a
-    // clean exit; one box per file until one is restored.
+    // Offers back the projects that programs left in their recovery files when they ended
+    // without a clean exit, all in one list: 恢复 restores the one picked and keeps the others
+    // for the next start, 不恢复 deletes them all, and 保留 (closing the box too) keeps them all.
+    // Recovery files that cannot be read are named in a box and kept.
     void offerRecovery();
 
 Q_SIGNALS:
@@ -62,6 +66,7 @@ Q_SIGNALS:
 
 private:
     bool load(const QString &path);
+    void offer(const QList<RecoveredProject> &projects);
     // Puts the project in place and runs its report's calculations again; one box names those
     // that are refused now, which are left out.
     void install(const ProjectData &data, const QString &path, bool fresh);
@@ -70,12 +75,17 @@ private:
     void rememberFile(const QString &path);
     QString dialogFolder() const;
     void keepRecovery();
+    // The digest of the file as it is now; empty when it cannot be read.
+    QByteArray digestOnDisk(const QString &path) const;
+    // Whether the project's file differs from what was read from it or written to it here.
+    bool changedElsewhere() const;
 
     AppState &m_state;
     MessageBoxes &m_boxes;
     FileDialogs &m_files;
     QWidget *m_window;
     QString m_filePath;
+    QByteArray m_fileDigest; // of the file's bytes as last read or written here
     RecentFiles m_recent;
     RecoveryFile m_recovery;
     QTimer m_recoveryTimer;

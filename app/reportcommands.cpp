@@ -9,6 +9,7 @@
 #include "report/projectreport.h"
 #include "ui/filedialogs.h"
 #include "ui/messageboxes.h"
+#include "ui/savepath.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,11 +113,12 @@ void ReportCommands::print()
 void ReportCommands::save(const ReportLayout &report, ReportFormat format, QWidget *parent)
 {
     const FormatTexts &texts = TextsOf(format);
-    // The desktop's dialog asks before an existing file is replaced.
-    const QString path = m_files.savePath(
-        parent, {QString::fromUtf16(texts.title),
-                 QDir(ReportFolder()).filePath(ReportFileName(report.time, 1, format)),
-                 QString::fromUtf16(texts.filter), QString::fromUtf16(texts.suffix)});
+    // The dialog, or the question after it, asks before an existing file is replaced.
+    const QString path =
+        AskSavePath(m_files, m_boxes, parent,
+                    {QString::fromUtf16(texts.title),
+                     QDir(ReportFolder()).filePath(ReportFileName(report.time, 1, format)),
+                     QString::fromUtf16(texts.filter), QString::fromUtf16(texts.suffix)});
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -150,9 +152,14 @@ void ReportCommands::tell(const ReportExported &exported)
         m_boxes.show(*exported.failure);
         return;
     }
-    if (m_boxes.ask(ReportWrittenBox(exported), ReportWrittenAnswers()) != 0)
+    if (m_boxes.ask(ReportWrittenBox(exported), ReportWrittenAnswers(), DoneAnswer) !=
+        OpenFolderAnswer)
         return;
     const QString folder = QFileInfo(exported.path).absolutePath();
-    if (!m_seams.openFolder(QUrl::fromLocalFile(folder)))
+    // The desktop may take a moment to say whether a file manager took the folder.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = m_seams.openFolder(QUrl::fromLocalFile(folder));
+    QApplication::restoreOverrideCursor();
+    if (!opened)
         m_boxes.show(FolderNotOpened(folder));
 }

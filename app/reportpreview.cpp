@@ -5,6 +5,7 @@
 
 #include "app/reportcommands.h"
 #include "document/reportprinter.h"
+#include "ui/formkit.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,15 +13,20 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr char16_t kTitle[] = u"预览 - 计算书";
-constexpr char16_t kPageCount[] = u"共 %1 页";
+constexpr char16_t kPageNumber[] = u"第 %1 页 / 共 %2 页";
 constexpr char16_t kZoomLabel[] = u"缩放：";
 constexpr int kZoomPercents[] = {50, 75, 100, 125, 150, 200};
 constexpr int kDefaultZoom = 100;
@@ -75,7 +81,13 @@ public:
 
     QRectF pageRect(int page) const
     {
-        return {QPointF(kPageGap, kPageGap + page * (int(m_page.height()) + kPageGap)), m_page};
+        return {QPointF(kPageGap, kPageGap + page * stride()), m_page};
+    }
+
+    // The page at a height of the pages: in its gap, the page below.
+    int pageAt(int y) const
+    {
+        return std::clamp(y / stride(), 0, std::max(m_printer.pageCount() - 1, 0));
     }
 
 protected:
@@ -91,6 +103,8 @@ protected:
     }
 
 private:
+    int stride() const { return int(m_page.height()) + kPageGap; }
+
     const ReportPrinter &m_printer;
     QSizeF m_page;
 };
@@ -120,9 +134,9 @@ ReportPreview::ReportPreview(ReportLayout report, ReportCommands &commands, QWid
     for (int percent : kZoomPercents)
         m_zoomBox->addItem(u"%1%"_s.arg(percent), percent / 100.0);
     bar->addWidget(m_zoomBox);
-    auto *count = new QLabel(QString::fromUtf16(kPageCount).arg(m_printer->pageCount()), this);
-    count->setObjectName(u"pageCount"_s);
-    bar->addWidget(count);
+    m_pageNumber = new QLabel(this);
+    m_pageNumber->setObjectName(u"pageCount"_s);
+    bar->addWidget(m_pageNumber);
 
     m_pages = new Pages(*m_printer, this);
     m_scroll = new QScrollArea(this);
@@ -136,10 +150,26 @@ ReportPreview::ReportPreview(ReportLayout report, ReportCommands &commands, QWid
 
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
             [this] { setZoom(m_zoomBox->currentData().toDouble()); });
+    QScrollBar *scrolled = m_scroll->verticalScrollBar();
+    connect(scrolled, &QScrollBar::valueChanged, this, &ReportPreview::showPageNumber);
+    connect(scrolled, &QScrollBar::rangeChanged, this, &ReportPreview::showPageNumber);
     m_zoomBox->setCurrentIndex(m_zoomBox->findData(kDefaultZoom / 100.0));
     setZoom(kDefaultZoom / 100.0);
-    // A page wide and most of a page high.
-    resize(m_pages->width() + 2 * kPageGap + 24, int(m_pages->pageRect(0).height() * 0.8));
+
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    const auto addKeys = [this](QKeySequence keys, void (ReportPreview::*go)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, go);
+    };
+    addKeys(Qt::Key_Home, &ReportPreview::goToFirstPage);
+    addKeys(Qt::CTRL | Qt::Key_Home, &ReportPreview::goToFirstPage);
+    addKeys(Qt::Key_End, &ReportPreview::goToLastPage);
+    addKeys(Qt::CTRL | Qt::Key_End, &ReportPreview::goToLastPage);
+
+    // A page wide and most of a page high, less where the screen is smaller; on the owner.
+    resize(FittedSize(this, QSize(m_pages->width() + 2 * kPageGap + 24,
+                                  int(m_pages->pageRect(0).height() * 0.8))));
+    CentreOn(this, owner ? owner->geometry() : screen()->availableGeometry());
+    showPageNumber();
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -156,4 +186,32 @@ void ReportPreview::setZoom(double zoom)
     if (index >= 0 && index != m_zoomBox->currentIndex())
         m_zoomBox->setCurrentIndex(index);
     m_pages->setZoom(zoom);
+}
+
+int ReportPreview::currentPage() const
+{
+    // At either end the first or the last page, even when the page in the middle is another.
+    const QScrollBar *scrolled = m_scroll->verticalScrollBar();
+    if (scrolled->value() <= scrolled->minimum())
+        return 0;
+    if (scrolled->value() >= scrolled->maximum())
+        return pageCount() - 1;
+    return m_pages->pageAt(scrolled->value() + m_scroll->viewport()->height() / 2);
+}
+
+void ReportPreview::goToFirstPage()
+{
+    m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void ReportPreview::goToLastPage()
+{
+    const QRectF last = m_pages->pageRect(pageCount() - 1);
+    // Its top at the top of the view, as far as the pages go.
+    m_scroll->verticalScrollBar()->setValue(int(last.top()) - kPageGap);
+}
+
+void ReportPreview::showPageNumber()
+{
+    m_pageNumber->setText(QString::fromUtf16(kPageNumber).arg(currentPage() + 1).arg(pageCount()));
 }

@@ -98,12 +98,15 @@ SplashWindow::SplashWindow(MessageBoxes &boxes)
     background->setPixmap(SplashBackground(kSize));
     background->setGeometry(rect());
 
+    // The title and the line below it touch: where a face's lines are higher, each grows away
+    // from the other.
     BlueLabel(AddFixedLabel(this, u"lblProductName"_s, u"Program Title"_s,
                             TwipsRect(0, 1080, 5445, 555), Qt::AlignCenter,
-                            NamedFont(u"SimSun"_s, 20.25, true)));
+                            NamedFont(u"SimSun"_s, 20.25, true), LabelGrowth::Upward));
     BlueLabel(AddFixedLabel(this, u"lblPlatformAndVersion"_s,
                             QString::fromUtf16(kPlatformAndVersion), TwipsRect(0, 1650, 5445, 240),
-                            Qt::AlignCenter, NamedFont(u"MS Sans Serif"_s, 9.75, true)));
+                            Qt::AlignCenter, NamedFont(u"MS Sans Serif"_s, 9.75, true),
+                            LabelGrowth::Downward));
     BlueLabel(AddLabel(this, u"Label1"_s, QString::fromUtf16(kNotice), {Px(1440), Px(720)}));
     BlueLabel(AddFixedLabel(this, u"Label2"_s, QString::fromUtf16(kCredit),
                             TwipsRect(-150, 2160, 5775, 180), Qt::AlignCenter, FormFont()))

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <clocale>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -133,6 +134,9 @@ int Run(QStringList args, char **argv)
 
 int main(int argc, char **argv)
 {
+    // The system's messages (why a file could not be read or written) in the user's language,
+    // for every command alike; the numbers follow QLocale, which reads the environment itself.
+    std::setlocale(LC_ALL, "");
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromUtf8(argv[i]));

@@ -38,8 +38,8 @@ constexpr InputField<CrackInputs> kFields[] = {
 constexpr char16_t kZeroMoment[] = u"弯矩M值不能为零,请检查输入是否有误！";
 constexpr char16_t kThinSlab[] = u"板的厚度过小,有效高度h0应大于零,请检查输入是否有误！";
 constexpr char16_t kUnknownBars[] = u"钢筋直径应为数字或列表中的直径组合,请检查输入是否有误！";
+constexpr char16_t kBarTooLarge[] = u"钢筋直径过大,请检查输入是否有误！";
 constexpr char16_t kBarNotPositive[] = u"钢筋直径应大于零,请检查输入是否有误！";
-constexpr char16_t kSpacingNotNumber[] = u"钢筋间距应为数字,请检查输入是否有误！";
 constexpr char16_t kSpacingNotPositive[] = u"钢筋间距应大于零,请检查输入是否有误！";
 
 constexpr char16_t kWidthSatisfied[] = u"裂缝宽度满足要求！";
@@ -83,12 +83,12 @@ std::variant<Message, CheckedInputs> Checked(const CrackInputs &in)
     const BarPair *pair = FindBarPair(in.D_steel);
     const std::optional<double> diameter = ParseNumber(in.D_steel);
     if (!pair && !diameter)
-        return Refusal(u"D_steel", kUnknownBars);
+        return Refusal(u"D_steel", IsNumberTooLarge(in.D_steel) ? kBarTooLarge : kUnknownBars);
     if (!pair && *diameter <= 0)
         return Refusal(u"D_steel", kBarNotPositive);
     const std::optional<double> spacing = ParseNumber(in.Distance);
     if (!spacing)
-        return Refusal(u"Distance", kSpacingNotNumber);
+        return NotANumber(FieldOf(CrackFields(), &CrackInputs::Distance), in);
     if (*spacing <= 0)
         return Refusal(u"Distance", kSpacingNotPositive);
     const float nu = c.materials.steel.nu;

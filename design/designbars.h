@@ -13,3 +13,5 @@ inline constexpr std::array<int, 12> kDesignSpacings = {100, 110, 120, 125, 130,
 
 inline constexpr int kLargestDesignDiameter =
     *std::max_element(kDesignDiameters.begin(), kDesignDiameters.end());
+inline constexpr int kClosestDesignSpacing =
+    *std::min_element(kDesignSpacings.begin(), kDesignSpacings.end());

@@ -94,6 +94,13 @@ BarSection SectionOf(const Strip &strip, int d)
     return b;
 }
 
+// The steel of d at s (mm²); 250·d²/s first, so that arrangements of equal area get the same
+// double.
+double SteelArea(int d, int s)
+{
+    return std::numbers::pi * (250.0 * d * d / s);
+}
+
 // Bars of size d at spacing s in a section that holds for strength.
 Candidate Evaluate(const Strip &strip, const BarSection &section, int d, int s)
 {
@@ -106,8 +113,7 @@ Candidate Evaluate(const Strip &strip, const BarSection &section, int d, int s)
     b.alphaS = section.alphaS;
     b.xi = section.xi;
     b.AsReq = section.AsReq;
-    // 250·d²/s first: arrangements of equal area get the same double.
-    b.As = std::numbers::pi * (250.0 * d * d / s);
+    b.As = SteelArea(d, s);
     k.ate = 0.5 * kStripWidth * strip.h;
     b.rhoTeRatio = b.As / k.ate;
     b.rhoTe = std::max(b.rhoTeRatio, 0.01);
@@ -170,10 +176,12 @@ std::optional<DesignRow> DesignOf(const ShownMoment &moment, const DesignMateria
                 lightest = k.bars;
         }
     }
-    row.status = lightest    ? DesignStatus::Ok
-                 : !heaviest ? DesignStatus::Section
-                 : !enough   ? DesignStatus::Steel
-                             : DesignStatus::Crack;
+    const bool leastTooMuch = row.AsMin > SteelArea(kLargestDesignDiameter, kClosestDesignSpacing);
+    row.status = lightest       ? DesignStatus::Ok
+                 : !heaviest    ? DesignStatus::Section
+                 : leastTooMuch ? DesignStatus::MinimumSteel
+                 : !enough      ? DesignStatus::Steel
+                                : DesignStatus::Crack;
     row.bars = lightest ? lightest : heaviest;
     return row;
 }

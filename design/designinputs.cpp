@@ -34,11 +34,19 @@ constexpr InputField<DesignInputs> kFields[] = {
 };
 
 constexpr char16_t kNothingToDesign[] = u"请先进行壁板或底板计算！";
-constexpr char16_t kNegativeCover[] = u"保护层厚度不能为负,请检查输入是否有误！";
+constexpr char16_t kThinCover[] = u"保护层厚度不应小于15mm,请检查输入是否有误！";
 constexpr char16_t kThinWall[] = u"壁板厚度过小,请检查输入是否有误！";
 constexpr char16_t kThinSlab[] = u"底板厚度过小,请检查输入是否有误！";
-constexpr char16_t kGammaNotPositive[] = u"荷载分项系数应大于零,请检查输入是否有误！";
-constexpr char16_t kLimitNotPositive[] = u"裂缝宽度限值应大于零,请检查输入是否有误！";
+constexpr char16_t kGammaRange[] = u"荷载分项系数应在1.0至2.0之间,请检查输入是否有误！";
+constexpr char16_t kLimitRange[] = u"裂缝宽度限值应在0至0.4mm之间,请检查输入是否有误！";
+
+// The least cover (mm), and the bounds of the load factor and of the crack-width limit (mm): a
+// cover, factor or limit beyond them is a typing mistake ("0,200" reads as 200 where "," groups
+// digits), not a design.
+constexpr double kLeastCover = 15;
+constexpr double kLeastGamma = 1.0;
+constexpr double kMostGamma = 2.0;
+constexpr double kMostLimit = 0.4;
 
 // Every bar of the search must leave an effective depth h0 = h − c − d/2 above zero.
 constexpr double kHalfLargestBar = kLargestDesignDiameter / 2.0;
@@ -75,17 +83,17 @@ std::optional<Message> CheckDesignInputs(const DesignInputs &in, bool hasMoments
     if (std::optional<Message> error = FirstNonNumber(DesignFields(), in))
         return error;
     const DesignNumbers n = DesignNumbersOf(in);
-    if (n.cw < 0)
-        return Refusal(u"cw", kNegativeCover);
-    if (n.cb < 0)
-        return Refusal(u"cb", kNegativeCover);
+    if (n.cw < kLeastCover)
+        return Refusal(u"cw", kThinCover);
+    if (n.cb < kLeastCover)
+        return Refusal(u"cb", kThinCover);
     if (n.tw - n.cw - kHalfLargestBar <= 0)
         return Refusal(u"tw", kThinWall);
     if (n.tb - n.cb - kHalfLargestBar <= 0)
         return Refusal(u"tb", kThinSlab);
-    if (n.gamma <= 0)
-        return Refusal(u"gamma", kGammaNotPositive);
-    if (n.wlim <= 0)
-        return Refusal(u"wlim", kLimitNotPositive);
+    if (!(n.gamma >= kLeastGamma && n.gamma <= kMostGamma))
+        return Refusal(u"gamma", kGammaRange);
+    if (!(n.wlim > 0 && n.wlim <= kMostLimit))
+        return Refusal(u"wlim", kLimitRange);
     return std::nullopt;
 }

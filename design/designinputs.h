@@ -38,8 +38,9 @@ struct DesignNumbers
 };
 
 // The first refusal of the checks in the window's order, all eight fields every time: the
-// grades, the numbers, the covers, the thicknesses (h − c − 14 > 0 leaves room for the largest
-// bar), γ and wlim. `hasMoments` tells whether a wall or bottom-slab result exists to design;
+// grades, the numbers (a number too large for a double is told so), the covers (at least 15 mm),
+// the thicknesses (h − c − 14 > 0 leaves room for the largest bar), γ (1.0 ≤ γ ≤ 2.0) and wlim
+// (0 < wlim ≤ 0.4 mm). `hasMoments` tells whether a wall or bottom-slab result exists to design;
 // without one the design is refused before any field is looked at.
 std::optional<Message> CheckDesignInputs(const DesignInputs &inputs, bool hasMoments);
 

@@ -13,7 +13,8 @@ namespace {
 constexpr QLatin1StringView kElements[] = {"wall"_L1, "bottom"_L1};
 constexpr QLatin1StringView kCases[] = {"earth"_L1, "water"_L1, "slab"_L1};
 constexpr QLatin1StringView kFaces[] = {"inner"_L1, "outer"_L1, "top"_L1, "bottom"_L1};
-constexpr QLatin1StringView kStatuses[] = {"ok"_L1, "section"_L1, "steel"_L1, "crack"_L1};
+constexpr QLatin1StringView kStatuses[] = {"ok"_L1, "section"_L1, "steel"_L1, "crack"_L1,
+                                           "minimumSteel"_L1};
 
 QJsonObject MaterialsJson(const DesignMaterials &m)
 {

@@ -15,8 +15,10 @@
 enum class TensionFace { Inner, Outer, Top, Bottom };
 
 // ok: bars found; section: αs > αs,max for every bar; steel: no bar that passes strength reaches
-// the steel needed; crack: the steel is reached, but never within the crack-width limit.
-enum class DesignStatus { Ok, Section, Steel, Crack };
+// the steel needed; crack: the steel is reached, but never within the crack-width limit;
+// minimumSteel: the least steel of the section (ρmin·b·h) alone is more than the largest
+// arrangement holds, which a thicker section only makes worse.
+enum class DesignStatus { Ok, Section, Steel, Crack, MinimumSteel };
 
 // One bar arrangement of a one-metre strip (b = 1000 mm) with every number of its checks.
 struct DesignBars

@@ -26,7 +26,10 @@ constexpr const char16_t *kVerdicts[] = {
     u"截面不足，请加大板厚或提高混凝土强度等级",
     u"配筋不足，请加大板厚",
     u"裂缝宽度不满足，请加大板厚",
+    u"最小配筋量超过Φ28@100，请减小板厚",
 };
+static_assert(kLargestDesignDiameter == 28 && kClosestDesignSpacing == 100,
+              "the advice names the largest arrangement");
 
 // The moment names of the result boxes as the report sections of the wall and the bottom slab
 // write them with their tokens; the water case adds 水 to the same names.

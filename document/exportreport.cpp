@@ -6,9 +6,11 @@
 #include "document/reportdocument.h"
 #include "kernel/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -30,17 +32,23 @@ constexpr char16_t kWrittenText[] = u"计算书已写入：\r\n";
 constexpr char16_t kNotOpenedText[] = u"\r\n文件已写入，但没有程序能打开它。";
 constexpr char16_t kOpenFolder[] = u"打开所在文件夹";
 constexpr char16_t kDone[] = u"确定";
+constexpr char16_t kFolderNotOpenedTitle[] = u"打开文件夹失败";
 constexpr char16_t kFolderNotOpened[] = u"无法打开文件夹：";
+// The print button's failure, and that of the exports to a file, which print nothing.
+constexpr char16_t kPrintFailedTitle[] = u"打印计算书失败";
+constexpr char16_t kExportFailedTitle[] = u"导出计算书失败";
 
-Message ExportFailure(const QString &text)
-{
-    return {MessageIcon::Error, u"打印计算书失败"_s, text, {}};
-}
+// How long xdg-open is given to say whether a program took the file. On a desktop of its own it
+// hands the file on and ends at once; elsewhere it runs the program itself and ends with it, so
+// that still running after this long means that a program has started.
+constexpr int kOpenerWaitMs = 3000;
 
-Message WriteFailure(const QString &path, const QString &reason)
+Message WriteFailure(const char16_t *title, const QString &path, const QString &reason)
 {
-    return ExportFailure(u"计算书文件无法写入："_s + QDir::toNativeSeparators(path) + u"\r\n"_s +
-                         reason);
+    return {MessageIcon::Error,
+            QString::fromUtf16(title),
+            u"计算书文件无法写入："_s + QDir::toNativeSeparators(path) + u"\r\n"_s + reason,
+            {}};
 }
 
 // Gives the file the name `to` unless a file of that name exists, in one step: nothing can come
@@ -104,7 +112,7 @@ std::optional<Message> WriteNewFile(const QDir &folder, const QDateTime &now,
     path = folder.filePath(ReportFileName(now));
     PartFile part(folder);
     if (const std::optional<QString> reason = part.write(bytes))
-        return WriteFailure(path, *reason);
+        return WriteFailure(kPrintFailedTitle, path, *reason);
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
         path = folder.filePath(ReportFileName(now, attempt));
         if (MoveNoReplace(part.path(), path)) {
@@ -112,16 +120,38 @@ std::optional<Message> WriteNewFile(const QDir &folder, const QDateTime &now,
             return std::nullopt;
         }
         if (errno != EEXIST)
-            return WriteFailure(path, qt_error_string(errno));
+            return WriteFailure(kPrintFailedTitle, path, qt_error_string(errno));
     }
-    return WriteFailure(path, qt_error_string(EEXIST));
+    return WriteFailure(kPrintFailedTitle, path, qt_error_string(EEXIST));
 }
 
 } // namespace
 
 bool OpenWithDesktop(const QUrl &document)
 {
-    return QDesktopServices::openUrl(document);
+    // QDesktopServices starts xdg-open and takes its start for success, whatever becomes of it.
+    const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(document);
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments(
+        {document.isLocalFile() ? document.toLocalFile() : document.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    // The program it starts talks to the terminal, if any, and never fills a pipe nobody reads.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (!process->waitForFinished(kOpenerWaitMs)) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
 }
 
 QString ReportFolder()
@@ -158,7 +188,10 @@ QStringList ReportWrittenAnswers()
 
 Message FolderNotOpened(const QString &folder)
 {
-    return ExportFailure(QString::fromUtf16(kFolderNotOpened) + QDir::toNativeSeparators(folder));
+    return {MessageIcon::Error,
+            QString::fromUtf16(kFolderNotOpenedTitle),
+            QString::fromUtf16(kFolderNotOpened) + QDir::toNativeSeparators(folder),
+            {}};
 }
 
 std::optional<Message> PrintGate(const ReportStore &store)
@@ -176,7 +209,7 @@ ReportExported ExportReport(const ReportStore &store, const ProjectInfo &info,
     const QByteArray document = BuildReportDocument(store, now, info);
     QString path = QDir(folder).filePath(ReportFileName(now));
     if (document.isEmpty())
-        return {WriteFailure(path, qt_error_string(ENOMEM)), {}, false};
+        return {WriteFailure(kPrintFailedTitle, path, qt_error_string(ENOMEM)), {}, false};
     if (std::optional<Message> failure = WriteNewFile(QDir(folder), now, document, path))
         return {failure, {}, false};
     // Written whole: whatever the desktop does with it, the user is told where it is.
@@ -189,6 +222,6 @@ ReportExported SaveReport(const ReportLayout &layout, ReportFormat format, const
     const std::optional<QString> problem =
         bytes.isEmpty() ? std::optional(qt_error_string(ENOMEM)) : WriteFileAtomically(path, bytes);
     if (problem)
-        return {WriteFailure(path, *problem), {}, false};
+        return {WriteFailure(kExportFailedTitle, path, *problem), {}, false};
     return {std::nullopt, path, true};
 }

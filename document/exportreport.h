@@ -19,7 +19,8 @@
 // processor; and the report written where the user chose. Nothing here shows a window; what to
 // tell the user comes back as the box to show.
 
-// Opens a document in the application the desktop has for it; false when none could be started.
+// Opens a document (or a folder) in the application the desktop has for it; false when none took
+// it. May wait a few seconds for the desktop's answer.
 using DocumentOpener = std::function<bool(const QUrl &)>;
 bool OpenWithDesktop(const QUrl &document);
 
@@ -47,8 +48,10 @@ struct ReportExported
 // The box that tells where the report went, asking whether to open its folder with the answers
 // of ReportWrittenAnswers; when no program could open it, the box says so too.
 Message ReportWrittenBox(const ReportExported &written);
-QStringList ReportWrittenAnswers(); // the first opens the folder
-// The box when the folder could not be opened.
+// 打开所在文件夹 and 确定, the default: Return closes the box rather than start a file manager.
+enum ReportWrittenAnswer { OpenFolderAnswer, DoneAnswer };
+QStringList ReportWrittenAnswers();
+// The box when no file manager opened the folder.
 Message FolderNotOpened(const QString &folder);
 
 // Writes the report (BuildReportDocument, with the project's particulars) into `folder` as a new
@@ -60,5 +63,5 @@ ReportExported ExportReport(const ReportStore &store, const ProjectInfo &info = 
                             const DocumentOpener &open = OpenWithDesktop);
 
 // Writes the layout in the format to the file the user chose, replacing it whole (the user was
-// asked before) or not at all.
+// asked before) or not at all. A failure is an export's (导出计算书失败): nothing was printed.
 ReportExported SaveReport(const ReportLayout &layout, ReportFormat format, const QString &path);

@@ -48,9 +48,12 @@ template <class Inputs> using InputFields = std::span<const InputField<Inputs>>;
 // The fields in the order a calculation checks them, where that is not the order it shows them.
 template <class Inputs> using CheckOrder = std::span<QString Inputs::*const>;
 
-inline QString NotANumberMessage(QStringView label)
+// "X应为数字,…"; a number too large for any calculation is no typing mistake: "X过大,…".
+inline QString NotANumberMessage(QStringView label, QStringView text = {})
 {
-    return label.toString() + QStringLiteral("应为数字,请检查输入是否有误！");
+    return label.toString() +
+           (IsNumberTooLarge(text) ? QStringLiteral("过大") : QStringLiteral("应为数字")) +
+           QStringLiteral(",请检查输入是否有误！");
 }
 
 inline QString NegativeMessage(QStringView label)
@@ -79,9 +82,10 @@ template <class Inputs> bool IsNegative(const InputField<Inputs> &field, const I
     return field.check == FieldCheck::NonNegative && *ParseNumber(inputs.*field.text) < 0;
 }
 
-template <class Inputs> Message NotANumber(const InputField<Inputs> &field)
+template <class Inputs> Message NotANumber(const InputField<Inputs> &field, const Inputs &inputs)
 {
-    return InputError(QString::fromUtf16(field.name), NotANumberMessage(field.label));
+    return InputError(QString::fromUtf16(field.name),
+                      NotANumberMessage(field.label, inputs.*field.text));
 }
 
 template <class Inputs> Message Negative(const InputField<Inputs> &field)
@@ -112,7 +116,7 @@ std::optional<Message> FirstNonNumber(InputFields<Inputs> fields, const Inputs &
 {
     for (const InputField<Inputs> *field : InCheckOrder(fields, order)) {
         if (!IsNumber(*field, inputs))
-            return NotANumber(*field);
+            return NotANumber(*field, inputs);
     }
     return std::nullopt;
 }

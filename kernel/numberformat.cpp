@@ -261,17 +261,11 @@ std::optional<double> ParsePlain(QStringView text)
     return value;
 }
 
-} // namespace
-
-std::optional<double> ParseNumber(QStringView text)
+// The locale's conversion, which gives ±infinity for a number too large for a double. Some
+// locales write an invisible bidi mark into their minus sign that QLocale does not read back; the
+// mark carries no meaning for the number.
+double LocaleValue(const LocaleSymbols &s, QStringView text, bool &ok)
 {
-    const LocaleSymbols &s = CurrentSymbols();
-    if (s.asciiPoint) {
-        if (const std::optional<double> plain = ParsePlain(text); plain && std::isfinite(*plain))
-            return plain;
-    }
-    // Some locales write an invisible bidi mark into their minus sign that QLocale does not read
-    // back; the mark carries no meaning for the number.
     const auto isBidiMark = [](QChar c) {
         return c == u'\u061C' || c == u'\u200E' || c == u'\u200F';
     };
@@ -281,11 +275,31 @@ std::optional<double> ParseNumber(QStringView text)
         cleaned.removeIf(isBidiMark);
         text = cleaned;
     }
+    return s.locale.toDouble(text, &ok);
+}
+
+} // namespace
+
+std::optional<double> ParseNumber(QStringView text)
+{
+    const LocaleSymbols &s = CurrentSymbols();
+    if (s.asciiPoint) {
+        if (const std::optional<double> plain = ParsePlain(text); plain && std::isfinite(*plain))
+            return plain;
+    }
     bool ok = false;
-    const double value = s.locale.toDouble(text, &ok);
+    const double value = LocaleValue(s, text, ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+bool IsNumberTooLarge(QStringView text)
+{
+    bool ok = false;
+    const double value = LocaleValue(CurrentSymbols(), text, ok);
+    // "inf" reads as infinity too, as a word the locale knows: only a failed conversion overflowed.
+    return !ok && std::isinf(value);
 }
 
 QString FormatFixed(double value, int decimals)

@@ -17,6 +17,10 @@
 // numbers. A text that passes always converts.
 std::optional<double> ParseNumber(QStringView text);
 
+// Whether the text has the form of a number of the locale whose value is beyond the largest
+// double ("1e400", a number of 400 digits): not a number to ParseNumber, yet no typing mistake.
+bool IsNumberTooLarge(QStringView text);
+
 // `decimals` fixed decimals, rounded half away from zero after the value has first been rounded to
 // 15 significant digits (so 103.99049999999999 counts as the tie 103.9905), with the locale's
 // decimal point and digit grouping. A result that rounds to zero carries no minus sign.

@@ -4,9 +4,9 @@
 #include "project/projectfile.h"
 
 #include "kernel/atomicfile.h"
+#include "kernel/regularfile.h"
 #include "project/jsontext.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -42,6 +42,7 @@ constexpr InfoKey kInfoKeys[] = {
 // The faults of a file, each said after the file's name.
 constexpr char16_t kFault[] = u"%1：%2";
 constexpr char16_t kCannotRead[] = u"无法读取文件：%1";
+constexpr char16_t kNotRegular[] = u"不是普通文件";
 constexpr char16_t kTooLarge[] = u"文件过大，工程文件不能大于1 MiB";
 constexpr char16_t kNotUtf8[] = u"不是UTF-8编码的文本文件";
 constexpr char16_t kNotJson[] = u"不是有效的JSON文件：第%1行第%2列，%3";
@@ -426,21 +427,31 @@ Expected<ProjectData> ParseProject(const QByteArray &bytes, const QString &fileN
     return read;
 }
 
+Expected<QByteArray> ReadProjectBytes(const QString &path)
+{
+    const RegularFileRead read = ReadRegularFile(path, kMaxProjectFileBytes);
+    const auto fault = [&path](const QString &text) {
+        return Expected<QByteArray>::Failed(QString::fromUtf16(kFault).arg(path, text));
+    };
+    switch (read.fault) {
+    case RegularFileRead::Fault::NotRegular:
+        return fault(QString::fromUtf16(kNotRegular));
+    case RegularFileRead::Fault::TooLarge:
+        return fault(QString::fromUtf16(kTooLarge));
+    case RegularFileRead::Fault::CannotRead:
+        return fault(QString::fromUtf16(kCannotRead).arg(read.reason));
+    case RegularFileRead::Fault::None:
+        break;
+    }
+    return read.bytes;
+}
+
 Expected<ProjectData> ReadProjectFile(const QString &path)
 {
-    const auto fault = [&](const QString &text) {
-        return Expected<ProjectData>::Failed(QString::fromUtf16(kFault).arg(path, text));
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fault(QString::fromUtf16(kCannotRead).arg(file.errorString()));
-    if (file.size() > kMaxProjectFileBytes)
-        return fault(QString::fromUtf16(kTooLarge));
-    // One byte more than allowed tells a stream (whose size is unknown) that is too large.
-    const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fault(QString::fromUtf16(kCannotRead).arg(file.errorString()));
-    return ParseProject(bytes, path);
+    const Expected<QByteArray> bytes = ReadProjectBytes(path);
+    if (!bytes)
+        return Expected<ProjectData>::Failed(bytes.fault());
+    return ParseProject(*bytes, path);
 }
 
 QJsonObject ProjectJson(const ProjectData &data)

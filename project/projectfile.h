@@ -35,8 +35,12 @@ inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
 // project, a newer version, a key of the wrong type, a field text longer than a text box holds.
 Expected<ProjectData> ParseProject(const QByteArray &bytes, const QString &fileName);
 
+// The bytes of a project or case file; the fault, after the file's name, when it cannot be read.
+// A file larger than kMaxProjectFileBytes, and anything but a regular file (a FIFO would keep
+// the reader waiting), is refused before it is read.
+Expected<QByteArray> ReadProjectBytes(const QString &path);
+
 // Reads and parses the file; the fault, after the file's name, when it cannot be read or parsed.
-// A file larger than kMaxProjectFileBytes is refused before it is read.
 Expected<ProjectData> ReadProjectFile(const QString &path);
 
 // The project as the JSON object of its file, and as the bytes of its file.

@@ -42,17 +42,17 @@ std::map<QString, std::unique_ptr<QLockFile>> &ClaimedOrphans()
     return claimed;
 }
 
-std::optional<RecoveredProject> ReadRecovery(const QString &path)
+// The project of a recovery file, or why it could not be read.
+Expected<RecoveredProject> ReadRecovery(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxProjectFileBytes + 1);
-    Expected<ProjectData> read = ParseProject(bytes, path);
+    const Expected<QByteArray> bytes = ReadProjectBytes(path);
+    if (!bytes)
+        return Expected<RecoveredProject>::Failed(bytes.fault());
+    Expected<ProjectData> read = ParseProject(*bytes, path);
     if (!read)
-        return std::nullopt;
+        return Expected<RecoveredProject>::Failed(read.fault());
     const QString projectPath =
-        QJsonDocument::fromJson(bytes).object().value(kProjectPathKey).toString();
+        QJsonDocument::fromJson(*bytes).object().value(kProjectPathKey).toString();
     return RecoveredProject{path, projectPath, *std::move(read)};
 }
 
@@ -120,11 +120,11 @@ QString RecoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/recovery"_s;
 }
 
-QList<RecoveredProject> OrphanedRecoveries()
+OrphanedRecoveryFiles OrphanedRecoveries()
 {
     const QDir folder(RecoveryFolder());
     RemoveLoneLocks(folder);
-    QList<RecoveredProject> orphans;
+    OrphanedRecoveryFiles orphans;
     for (const QFileInfo &file : folder.entryInfoList({kPattern}, QDir::Files, QDir::Time)) {
         const QString path = file.absoluteFilePath();
         auto &claimed = ClaimedOrphans();
@@ -134,10 +134,13 @@ QList<RecoveredProject> OrphanedRecoveries()
                 continue; // its program is running
             claimed.emplace(path, std::move(lock));
         }
-        if (std::optional<RecoveredProject> recovered = ReadRecovery(path))
-            orphans.append(std::move(*recovered));
-        else
+        Expected<RecoveredProject> read = ReadRecovery(path);
+        if (read) {
+            orphans.projects.append(*std::move(read));
+        } else {
+            orphans.damaged.append({path, read.fault()});
             claimed.erase(path);
+        }
     }
     return orphans;
 }
@@ -147,4 +150,9 @@ void DiscardRecovery(const QString &recoveryPath)
     const QString path = QFileInfo(recoveryPath).absoluteFilePath();
     QFile::remove(path);
     ClaimedOrphans().erase(path);
+}
+
+void KeepRecovery(const QString &recoveryPath)
+{
+    ClaimedOrphans().erase(QFileInfo(recoveryPath).absoluteFilePath());
 }

@@ -52,10 +52,28 @@ private:
 // The folder of the recovery files.
 QString RecoveryFolder();
 
-// The recovery files left by programs that ended without a clean save or exit, the newest first.
-// This program holds them until it discards them, so that no other program offers them too.
-// A recovery file that cannot be read is left where it is.
-QList<RecoveredProject> OrphanedRecoveries();
+// A recovery file that could not be read (cut short by a full disk, say): the fault, after the
+// file's name. It is left where it is.
+struct DamagedRecovery
+{
+    QString recoveryPath;
+    QString fault;
+};
 
-// Forgets a recovery file once it has been offered (taken or declined).
+// The recovery files left by programs that ended without a clean save or exit, the newest first:
+// the projects they hold, and those that could not be read.
+struct OrphanedRecoveryFiles
+{
+    QList<RecoveredProject> projects;
+    QList<DamagedRecovery> damaged;
+};
+
+// This program holds the projects found until it discards or keeps them, so that no other
+// program offers them too.
+OrphanedRecoveryFiles OrphanedRecoveries();
+
+// Deletes a recovery file once its project has been taken, or declined for good.
 void DiscardRecovery(const QString &recoveryPath);
+// Lets go of a recovery file and leaves it where it is: it is offered again at the next start,
+// or by another program started meanwhile.
+void KeepRecovery(const QString &recoveryPath);

@@ -200,7 +200,7 @@ QLabel *AddLabel(QWidget *parent, const QString &name, const QString &caption, Q
 }
 
 QLabel *AddFixedLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
-                      Qt::Alignment alignment, const QFont &font)
+                      Qt::Alignment alignment, const QFont &font, LabelGrowth growth)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -209,11 +209,26 @@ QLabel *AddFixedLabel(QWidget *parent, const QString &name, const QString &capti
     // The text's own height, fallback faces for the Chinese glyphs included.
     const int textHeight = label->sizeHint().height();
     if (place.height() < textHeight) {
-        place.translate(0, -(textHeight - place.height()) / 2);
+        const int more = textHeight - place.height();
+        place.translate(0, growth == LabelGrowth::Upward     ? -more
+                           : growth == LabelGrowth::Downward ? 0
+                                                             : -more / 2);
         place.setHeight(textHeight);
     }
     label->setGeometry(place);
     return label;
+}
+
+void KeepInside(QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return;
+    const QRect inside = parent->contentsRect();
+    const QRect place = control->geometry();
+    control->move(
+        std::max(inside.left(), std::min(place.left(), inside.right() + 1 - place.width())),
+        std::max(inside.top(), std::min(place.top(), inside.bottom() + 1 - place.height())));
 }
 
 QLineEdit *AddTextBox(QWidget *parent, const QString &name, const QString &caption, QRect place,

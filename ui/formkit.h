@@ -84,10 +84,19 @@ QGroupBox *AddFrame(QWidget *parent, const QString &name, const QString &caption
 // A transparent label sized to its text, with its top-left corner at `at`.
 QLabel *AddLabel(QWidget *parent, const QString &name, const QString &caption, QPoint at);
 
-// A transparent label of a fixed place in the given font; never lower than its text (grown
-// about its middle), so that no caption is cut.
+// Which way a fixed label grows where its text is higher than its place (a face with a taller
+// line than the design's): about its middle, or with its top or its bottom kept where it is.
+enum class LabelGrowth { AboutMiddle, Downward, Upward };
+
+// A transparent label of a fixed place in the given font; never lower than its text (grown as
+// `growth` says), so that no caption is cut.
 QLabel *AddFixedLabel(QWidget *parent, const QString &name, const QString &caption, QRect place,
-                      Qt::Alignment alignment, const QFont &font);
+                      Qt::Alignment alignment, const QFont &font,
+                      LabelGrowth growth = LabelGrowth::AboutMiddle);
+
+// Moves a control up or left as far as needed to stand within its parent's inside (a frame's,
+// off its border): a label sized to a face with a taller line than the design's.
+void KeepInside(QWidget *control);
 
 // A text box with centred text, and a caption label sized to its text just left of it,
 // centred on the box's height; with a wrap width, the caption breaks into lines of that width.

@@ -4,12 +4,15 @@
 #include "ui/messageboxes.h"
 
 #include "ui/formkit.h"
+#include "ui/listquestion.h"
 #include "ui/messagedialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,7 +49,7 @@ void ModalMessageBoxes::show(const Message &box)
     dialog.exec();
 }
 
-int ModalMessageBoxes::ask(const Message &question, const QStringList &answers)
+int ModalMessageBoxes::ask(const Message &question, const QStringList &answers, int defaultAnswer)
 {
     QMessageBox dialog(QApplication::activeWindow());
     Prepare(dialog, question);
@@ -56,13 +59,25 @@ int ModalMessageBoxes::ask(const Message &question, const QStringList &answers)
                                              : i == answers.size() - 1
                                                  ? QMessageBox::RejectRole
                                                  : QMessageBox::DestructiveRole;
-        buttons.append(dialog.addButton(answers[i], role));
+        QPushButton *button = dialog.addButton(answers[i], role);
+        button->setObjectName(u"Answer%1"_s.arg(i));
+        buttons.append(button);
     }
     if (!buttons.isEmpty()) {
-        dialog.setDefaultButton(qobject_cast<QPushButton *>(buttons.first()));
+        dialog.setDefaultButton(
+            qobject_cast<QPushButton *>(buttons.value(defaultAnswer, buttons.first())));
         dialog.setEscapeButton(buttons.last());
     }
     dialog.exec();
     const qsizetype chosen = buttons.indexOf(dialog.clickedButton());
     return int(chosen >= 0 ? chosen : answers.size() - 1);
+}
+
+int ModalMessageBoxes::askAbout(const Message &question, const QStringList &items,
+                                const QStringList &answers, int &chosen)
+{
+    ListQuestion dialog(question, items, answers, QApplication::activeWindow());
+    const int answer = dialog.exec();
+    chosen = dialog.chosenItem();
+    return answer;
 }

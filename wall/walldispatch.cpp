@@ -83,12 +83,17 @@ Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in)
     return RefusedUnlessFinite(std::move(m), WallFields(), in);
 }
 
-// The boxes of the inputs that are not numbers, else those of the values out of range.
+// The boxes of the inputs that are not numbers, else those of the values out of range, else the
+// box of water standing higher than the wall.
 QList<Message> InputRefusal(const WallInputs &in)
 {
     if (QList<Message> boxes = ValidateWallInputs(in); !boxes.isEmpty())
         return boxes;
-    return CheckWallValues(in);
+    if (QList<Message> boxes = CheckWallValues(in); !boxes.isEmpty())
+        return boxes;
+    if (std::optional<Message> box = CheckWaterLevel(in))
+        return {*box};
+    return {};
 }
 
 // The checks of one type: the boxes of the inputs, else the range message.

@@ -45,6 +45,8 @@ constexpr QString WallInputs::*kCheckOrder[] = {
 // At 90° and beyond the earth-pressure coefficient tan²(45° − φ/2) no longer falls with φ.
 constexpr char16_t kFrictionAngleRange[] = u"内摩擦角应在0°至90°之间,请检查输入是否有误！";
 
+constexpr char16_t kWaterAboveWall[] = u"池内水位高度不能大于壁板高度,请检查输入是否有误！";
+
 } // namespace
 
 InputFields<WallInputs> WallFields()
@@ -58,7 +60,7 @@ QList<Message> ValidateWallInputs(const WallInputs &inputs)
     for (const InputField<WallInputs> *field : InCheckOrder(WallFields(), kCheckOrder)) {
         if (IsNumber(*field, inputs))
             continue;
-        boxes.append(NotANumber(*field));
+        boxes.append(NotANumber(*field, inputs));
         if (field->text == &WallInputs::Lx)
             break;
     }
@@ -76,6 +78,13 @@ QList<Message> CheckWallValues(const WallInputs &inputs)
             boxes.append(Negative(*field));
     }
     return boxes;
+}
+
+std::optional<Message> CheckWaterLevel(const WallInputs &inputs)
+{
+    if (*ParseNumber(inputs.Hw) > *ParseNumber(inputs.Ly))
+        return InputError(u"Hw"_s, QString::fromUtf16(kWaterAboveWall));
+    return std::nullopt;
 }
 
 WallValues WallInputValues(const WallInputs &in)

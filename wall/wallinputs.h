@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The wall inputs of the main window, as typed.
 struct WallInputs
 {
@@ -38,6 +40,10 @@ QList<Message> ValidateWallInputs(const WallInputs &inputs);
 // outside 0 ≤ φ < 90°, then the quantities that cannot be negative, in the order of the
 // validation). Empty when all are in range.
 QList<Message> CheckWallValues(const WallInputs &inputs);
+
+// For inputs whose values are in range: the box when the water inside stands higher than the wall
+// (Hw > Ly), whose height is its vertical span; none otherwise.
+std::optional<Message> CheckWaterLevel(const WallInputs &inputs);
 
 // Converts inputs that passed the validation.
 WallValues WallInputValues(const WallInputs &inputs);

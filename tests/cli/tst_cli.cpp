@@ -283,7 +283,7 @@ private Q_SLOTS:
             << QString() << u"输入错误: Lx的值应为数字,请检查输入是否有误！\n"_s;
         QTest::newRow("a design field refused")
             << QByteArray(R"({"bottom": {}, "design": {"gamma": "0"}})") << QStringList() << 2
-            << QString() << u"输入错误: 荷载分项系数应大于零,请检查输入是否有误！\n"_s;
+            << QString() << u"输入错误: 荷载分项系数应在1.0至2.0之间,请检查输入是否有误！\n"_s;
         QTest::newRow("a design field unknown")
             << QByteArray(R"({"bottom": {}, "design": {"hw": "400"}})") << QStringList() << 2
             << QString() << u"marlowen-calc: "_s;

@@ -7,9 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <optional>
 
+#include <locale.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,12 +30,26 @@ struct Run
     QString err;
 };
 
-// How a run's standard output is connected, and what the child does before it starts.
+// How a run's standard output is connected, what the child does before it starts and the
+// locale it runs under.
 struct Setup
 {
     QString outputFile;                 // standard output into this file; a pipe when empty
     std::function<void()> inChild = {}; // before the program starts
+    QString lang = {};                  // LANG, the only locale variable; this test's when empty
 };
+
+// The system's message for an error as a program under that locale writes it; none when the
+// locale is not generated here.
+std::optional<QString> SystemMessageIn(const QString &lang, int error)
+{
+    const locale_t locale = ::newlocale(LC_ALL_MASK, lang.toLatin1().constData(), locale_t(0));
+    if (locale == locale_t(0))
+        return std::nullopt;
+    const QString message = QString::fromUtf8(::strerror_l(error, locale));
+    ::freelocale(locale);
+    return message;
+}
 
 const char kCase[] = R"({"wall": {"type": "A"}, "flotation": {}})";
 
@@ -51,13 +70,19 @@ class TestCliOutput : public QObject
     QTemporaryDir m_dir;
     QString m_case;
 
+    // marlowen-calc under this test's own locale: the system's messages it writes are compared
+    // with those this test makes.
     Run run(const QStringList &args, const Setup &setup = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"LC_ALL"_s);
-        env.remove(u"LC_NUMERIC"_s);
-        env.insert(u"LANG"_s, u"zh_CN.UTF-8"_s);
         env.insert(u"XDG_RUNTIME_DIR"_s, m_dir.filePath(u"runtime"_s));
+        if (!setup.lang.isEmpty()) {
+            for (const QString &variable : env.keys()) {
+                if (variable.startsWith(u"LC_"))
+                    env.remove(variable);
+            }
+            env.insert(u"LANG"_s, setup.lang);
+        }
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(m_dir.path());
@@ -200,20 +225,26 @@ private Q_SLOTS:
                  qPrintable(result.err));
     }
 
-    // A limit on the size of files (ulimit -f) refuses the write: its reason is told.
+    // A limit on the size of files (ulimit -f) refuses the write: its reason is told, in the
+    // user's language by every command alike.
     void fileSizeLimitTellsItsReason_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("toStandardOutput");
         QTest::addColumn<QString>("err");
-        QTest::newRow("a calculation") << QStringList{u"wall"_s, u"--type"_s, u"B"_s} << true
-                                       << u"marlowen-calc: cannot write to standard output: "_s;
-        QTest::newRow("the report")
-            << QStringList{u"report"_s, u"--input"_s, u"CASE"_s, u"--out"_s, u"OUT"_s} << false
-            << u"marlowen-calc: cannot write OUT: "_s;
-        QTest::newRow("the report to standard output")
-            << QStringList{u"report"_s, u"--input"_s, u"CASE"_s, u"--out"_s, u"-"_s} << true
-            << u"marlowen-calc: cannot write to standard output: "_s;
+        QTest::addColumn<QString>("lang"); // empty: this test's locale
+        for (const QString &lang : {QString(), u"zh_CN.UTF-8"_s, u"de_DE.UTF-8"_s}) {
+            const QByteArray in = lang.isEmpty() ? QByteArray() : ", " + lang.toLatin1();
+            QTest::addRow("a calculation%s", in.constData())
+                << QStringList{u"wall"_s, u"--type"_s, u"B"_s} << true
+                << u"marlowen-calc: cannot write to standard output: "_s << lang;
+            QTest::addRow("the report%s", in.constData())
+                << QStringList{u"report"_s, u"--input"_s, u"CASE"_s, u"--out"_s, u"OUT"_s} << false
+                << u"marlowen-calc: cannot write OUT: "_s << lang;
+            QTest::addRow("the report to standard output%s", in.constData())
+                << QStringList{u"report"_s, u"--input"_s, u"CASE"_s, u"--out"_s, u"-"_s} << true
+                << u"marlowen-calc: cannot write to standard output: "_s << lang;
+        }
     }
 
     void fileSizeLimitTellsItsReason()
@@ -221,21 +252,27 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(bool, toStandardOutput);
         QFETCH(QString, err);
+        QFETCH(QString, lang);
+        const std::optional<QString> reason =
+            lang.isEmpty() ? std::optional(qt_error_string(EFBIG)) : SystemMessageIn(lang, EFBIG);
+        if (!reason)
+            QSKIP("the locale is not generated here (scripts/setup-debian generates it)");
         const QString written = m_dir.filePath(u"limited.docx"_s);
         QFile::remove(written);
         args.replaceInStrings(u"CASE"_s, m_case);
         args.replaceInStrings(u"OUT"_s, written);
         err.replace(u"OUT"_s, written);
-        const Setup setup{toStandardOutput ? written : QString(), [] {
+        const Setup setup{toStandardOutput ? written : QString(),
+                          [] {
                               // The write fails with EFBIG instead of ending the process.
                               std::signal(SIGXFSZ, SIG_IGN);
                               const rlimit limit{1024, 1024};
                               ::setrlimit(RLIMIT_FSIZE, &limit);
-                          }};
+                          },
+                          lang};
         const Run result = run(args, setup);
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.endsWith(err + qt_error_string(EFBIG) + u"\n"_s),
-                 qPrintable(result.err));
+        QVERIFY2(result.err.endsWith(err + *reason + u"\n"_s), qPrintable(result.err));
         if (!toStandardOutput)
             QVERIFY(!QFile::exists(written));
     }

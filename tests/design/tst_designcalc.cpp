@@ -106,9 +106,18 @@ private Q_SLOTS:
         // αs > αs,max = 0.39875 for every bar: 635 × 10⁶ / (14.3 × 1000 × 165²) = 1.63 at best.
         QTest::newRow("section") << QStringList{u"tw=200"_s} << 500.0 << DesignStatus::Section << 0
                                  << 0;
-        // As,min = 0.002145 × 1000 × 3000 = 6435 > 6157.5 of 28@100, the heaviest arrangement.
-        QTest::newRow("steel") << QStringList{u"tw=3000"_s} << 100.0 << DesignStatus::Steel << 28
+        // M = 1270: αs = 1270 × 10⁶ / (14.3 × 1000 × 556²) = 0.2873 passes with 28@100, but
+        // As,req = 14.3 × 1000 × 0.3478 × 556 / 300 = 9216.4 > 6157.5, the heaviest arrangement.
+        QTest::newRow("steel") << QStringList{u"tw=600"_s} << 1000.0 << DesignStatus::Steel << 28
                                << 100;
+        // As,min = 0.002145 × 1000 × 3000 = 6435 > 6157.5 of 28@100: no moment needs it.
+        QTest::newRow("least steel beyond 28@100")
+            << QStringList{u"tw=3000"_s} << 100.0 << DesignStatus::MinimumSteel << 28 << 100;
+        QTest::newRow("least steel beyond 28@100, no moment")
+            << QStringList{u"tw=3000"_s} << 0.0 << DesignStatus::MinimumSteel << 28 << 100;
+        // As,min = 0.002145 × 1000 × 2870 = 6156.2 ≤ 6157.5: 28@100 holds.
+        QTest::newRow("least steel within 28@100")
+            << QStringList{u"tw=2870"_s} << 100.0 << DesignStatus::Ok << 28 << 100;
         // Steel is reached from 20@180 on, but even 28@100 cracks 0.0509 mm > 0.05 mm.
         QTest::newRow("crack") << QStringList{u"wlim=0.05"_s} << -138.293 << DesignStatus::Crack
                                << 28 << 100;
@@ -208,7 +217,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cover");
         QTest::addColumn<double>("crackCover");
-        QTest::newRow("below") << u"10"_s << 20.0;
+        QTest::newRow("below") << u"15"_s << 20.0;
         QTest::newRow("inside") << u"45.5"_s << 45.5;
         QTest::newRow("above") << u"70"_s << 65.0;
     }

@@ -48,7 +48,9 @@ private Q_SLOTS:
         };
         const QString concrete = UnknownConcreteGrade().text;
         const QString steel = UnknownReinforcementGrade().text;
-        const QString negative = u"保护层厚度不能为负,请检查输入是否有误！"_s;
+        const QString cover = u"保护层厚度不应小于15mm,请检查输入是否有误！"_s;
+        const QString gamma = u"荷载分项系数应在1.0至2.0之间,请检查输入是否有误！"_s;
+        const QString limit = u"裂缝宽度限值应在0至0.4mm之间,请检查输入是否有误！"_s;
         const QString thinWall = u"壁板厚度过小,请检查输入是否有误！"_s;
         const QString thinSlab = u"底板厚度过小,请检查输入是否有误！"_s;
 
@@ -76,9 +78,9 @@ private Q_SLOTS:
         QTest::newRow("numbers before signs") << QStringList{u"cw=-1"_s, u"wlim=x"_s} << true
                                               << input << notNumber(u"裂缝宽度限值") << u"wlim"_s;
         QTest::newRow("negative wall cover, before the slab's")
-            << QStringList{u"cw=-0.5"_s, u"cb=-1"_s} << true << input << negative << u"cw"_s;
+            << QStringList{u"cw=-0.5"_s, u"cb=-1"_s} << true << input << cover << u"cw"_s;
         QTest::newRow("negative slab cover, before a thin wall")
-            << QStringList{u"cb=-1"_s, u"tw=10"_s} << true << input << negative << u"cb"_s;
+            << QStringList{u"cb=-1"_s, u"tw=10"_s} << true << input << cover << u"cb"_s;
         QTest::newRow("thin wall: h − c − 14 = 0")
             << QStringList{u"tw=44"_s, u"tb=10"_s} << true << input << thinWall << u"tw"_s;
         QTest::newRow("thin wall by its cover")
@@ -87,15 +89,16 @@ private Q_SLOTS:
             << QStringList{u"tw=-400"_s} << true << input << thinWall << u"tw"_s;
         QTest::newRow("thin slab, before γ")
             << QStringList{u"tb=54"_s, u"gamma=0"_s} << true << input << thinSlab << u"tb"_s;
-        QTest::newRow("γ zero") << QStringList{u"gamma=0"_s, u"wlim=0"_s} << true << input
-                                << u"荷载分项系数应大于零,请检查输入是否有误！"_s << u"gamma"_s;
-        QTest::newRow("γ negative") << QStringList{u"gamma=-1.27"_s} << true << input
-                                    << u"荷载分项系数应大于零,请检查输入是否有误！"_s << u"gamma"_s;
-        QTest::newRow("wlim zero") << QStringList{u"wlim=0"_s} << true << input
-                                   << u"裂缝宽度限值应大于零,请检查输入是否有误！"_s << u"wlim"_s;
+        QTest::newRow("γ zero") << QStringList{u"gamma=0"_s, u"wlim=0"_s} << true << input << gamma
+                                << u"gamma"_s;
+        QTest::newRow("γ negative")
+            << QStringList{u"gamma=-1.27"_s} << true << input << gamma << u"gamma"_s;
+        QTest::newRow("γ far beyond its range")
+            << QStringList{u"gamma=1e305"_s} << true << input << gamma << u"gamma"_s;
+        QTest::newRow("wlim zero")
+            << QStringList{u"wlim=0"_s} << true << input << limit << u"wlim"_s;
         QTest::newRow("wlim negative")
-            << QStringList{u"wlim=-0.2"_s} << true << input
-            << u"裂缝宽度限值应大于零,请检查输入是否有误！"_s << u"wlim"_s;
+            << QStringList{u"wlim=-0.2"_s} << true << input << limit << u"wlim"_s;
     }
 
     void refusals()
@@ -117,11 +120,16 @@ private Q_SLOTS:
         QVERIFY(outcome.report.isEmpty());
     }
 
-    // Edges that pass: a cover of zero, a thickness just above the room of the largest bar.
+    // Edges that pass: the least cover, a thickness just above the room of the largest bar, the
+    // ends of γ and of wlim.
     void edgesThatPass_data()
     {
         QTest::addColumn<QStringList>("changes");
-        QTest::newRow("zero covers") << QStringList{u"cw=0"_s, u"cb=0"_s};
+        QTest::newRow("least covers") << QStringList{u"cw=15"_s, u"cb=15"_s};
+        QTest::newRow("γ at its least") << QStringList{u"gamma=1.0"_s};
+        QTest::newRow("γ at its most") << QStringList{u"gamma=2"_s};
+        QTest::newRow("wlim at its most") << QStringList{u"wlim=0.4"_s};
+        QTest::newRow("wlim just above zero") << QStringList{u"wlim=0.001"_s};
         QTest::newRow("h − c − 14 just above zero") << QStringList{u"tw=44.001"_s, u"tb=54.5"_s};
         QTest::newRow("locale's grouping") << QStringList{u"tb=1,550"_s};
     }
@@ -137,7 +145,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QString>("field");
-        QTest::newRow("γ·Mk·10⁶") << QStringList{u"gamma=1e305"_s} << u"gamma"_s;
         QTest::newRow("h0² of the wall") << QStringList{u"tw=1e160"_s} << u"tw"_s;
         QTest::newRow("ρmin·b·h of the slab") << QStringList{u"tb=1e306"_s} << u"tb"_s;
     }

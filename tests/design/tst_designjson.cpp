@@ -103,7 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<double>("moment");
         QTest::addColumn<QString>("status");
-        QTest::newRow("steel") << QStringList{u"tw=3000"_s} << 100.0 << u"steel"_s;
+        QTest::newRow("steel") << QStringList{u"tw=600"_s} << 1000.0 << u"steel"_s;
+        QTest::newRow("least steel") << QStringList{u"tw=3000"_s} << 100.0 << u"minimumSteel"_s;
         QTest::newRow("crack") << QStringList{u"wlim=0.05"_s} << 138.293 << u"crack"_s;
     }
 

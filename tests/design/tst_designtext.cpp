@@ -159,11 +159,19 @@ private Q_SLOTS:
                            u"αs=M/(αD1fcbh0U2)>αs,max=0.3988（d=10～28mm）"_s,
                            u"截面不足，请加大板厚或提高混凝土强度等级"_s};
         QTest::newRow("steel: the heaviest bars, short of the steel needed")
+            << QStringList{u"tw=600"_s} << 1000.0
+            << QStringList{u"无满足全部要求的配筋，列出通过强度验算的最大配筋Φ28@100：As=1000/s×"
+                           "πdU2/4=1000/100×π×28U2/4=6,157.5mmU2"_s,
+                           u"As=6,157.5mmU2<max(As,req，As,min)=9,216.4mmU2"_s,
+                           u"配筋不足，请加大板厚"_s};
+        // A thicker slab only raises the least steel: the advice is the opposite.
+        QTest::newRow("least steel beyond the heaviest bars")
             << QStringList{u"tw=3000"_s} << 100.0
             << QStringList{u"无满足全部要求的配筋，列出通过强度验算的最大配筋Φ28@100：As=1000/s×"
                            "πdU2/4=1000/100×π×28U2/4=6,157.5mmU2"_s,
+                           u"As,min=ρminbh=0.002145×1000×3000=6,435.0mmU2"_s,
                            u"As=6,157.5mmU2<max(As,req，As,min)=6,435.0mmU2"_s,
-                           u"配筋不足，请加大板厚"_s};
+                           u"最小配筋量超过Φ28@100，请减小板厚"_s};
         QTest::newRow("crack: the heaviest bars, over the limit")
             << QStringList{u"wlim=0.05"_s} << -138.293
             << QStringList{u"Wmax=2.1ψσDsk(1.9c+0.08dDeq/ρDte)/Es=2.1×0.515×72.51×(1.9×30+"

@@ -7,6 +7,7 @@
 #include "tests/report/samplesections.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
@@ -258,6 +259,13 @@ private Q_SLOTS:
                           u"计算书已写入：\r\n"_s + QDir::toNativeSeparators(path) + tail,
                           {}}));
         QCOMPARE(ReportWrittenAnswers(), (QStringList{u"打开所在文件夹"_s, u"确定"_s}));
+        QCOMPARE(ReportWrittenAnswers().at(OpenFolderAnswer), u"打开所在文件夹"_s);
+        QCOMPARE(ReportWrittenAnswers().at(DoneAnswer), u"确定"_s);
+        QCOMPARE(FolderNotOpened(folder.path()),
+                 (Message{MessageIcon::Error,
+                          u"打开文件夹失败"_s,
+                          u"无法打开文件夹："_s + QDir::toNativeSeparators(folder.path()),
+                          {}}));
     }
 
     // Saved where the user chose, in the format chosen, replacing the file there whole (the
@@ -287,6 +295,8 @@ private Q_SLOTS:
                                                 ReportFormat(format), path);
         if (magic.isEmpty()) {
             QVERIFY(saved.failure);
+            // Nothing was printed: an export's failure.
+            QCOMPARE(saved.failure->title, u"导出计算书失败"_s);
             QVERIFY2(saved.failure->text.startsWith(u"计算书文件无法写入："_s +
                                                     QDir::toNativeSeparators(path) + u"\r\n"_s),
                      qPrintable(saved.failure->text));
@@ -297,6 +307,45 @@ private Q_SLOTS:
         QCOMPARE(saved.path, path);
         QVERIFY(Read(path).startsWith(magic));
         QCOMPARE(FilesIn(folder.path()), QStringList{name});
+    }
+
+    // The desktop's opener (xdg-open) tells by its status whether a program took the document;
+    // one that keeps running is running the program it started.
+    void desktopOpenerTellsWhetherAProgramTookIt_data()
+    {
+        QTest::addColumn<QString>("script"); // what the stand-in xdg-open does after noting $1
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("a program took it") << u"exit 0"_s << true << false;
+        QTest::newRow("no program for it") << u"exit 3"_s << false << false;
+        QTest::newRow("the program failed") << u"exit 4"_s << false << false;
+        QTest::newRow("killed") << u"kill -9 $$"_s << false << false;
+        QTest::newRow("running the program itself") << u"exec sleep 30"_s << true << true;
+    }
+
+    void desktopOpenerTellsWhetherAProgramTookIt()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, opened);
+        QFETCH(bool, waits);
+        QTemporaryDir bin;
+        const QString opener = bin.filePath(u"xdg-open"_s);
+        QVERIFY(Write(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\n" +
+                                  script.toUtf8() + "\n"));
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const QString document = bin.filePath(u"计算书-20240307-140509.docx"_s);
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = OpenWithDesktop(QUrl::fromLocalFile(document));
+        const qint64 took = clock.elapsed();
+        qputenv("PATH", path);
+        QCOMPARE(result, opened);
+        QCOMPARE(Read(bin.filePath(u"asked"_s)), document.toUtf8());
+        // It waits a moment for the answer, never for the program.
+        QVERIFY2(waits ? took >= 2000 && took < 10000 : took < 2000,
+                 qPrintable(QString::number(took)));
     }
 
     void printGate()

@@ -24,7 +24,8 @@
 #include <functional>
 
 // Records the boxes instead of showing them; `onShow` looks at the program as each box appears.
-// Questions take the answers given in turn, then the last answer (as closing the box would).
+// Questions take the answers given in turn, then the last answer (as closing the box would);
+// questions about a list pick the items given in turn, then the first.
 class RecordingBoxes final : public MessageBoxes
 {
 public:
@@ -35,18 +36,32 @@ public:
             onShow(box);
     }
 
-    int ask(const Message &question, const QStringList &offered) override
+    int ask(const Message &question, const QStringList &offered, int defaultAnswer) override
     {
         asked.append(question);
         offers.append(offered);
+        defaults.append(defaultAnswer);
+        lists.append(QStringList());
         return answers.isEmpty() ? int(offered.size()) - 1 : answers.takeFirst();
+    }
+
+    int askAbout(const Message &question, const QStringList &items, const QStringList &offered,
+                 int &chosen) override
+    {
+        const int answer = ask(question, offered, 0);
+        lists.last() = items;
+        chosen = choices.isEmpty() ? 0 : choices.takeFirst();
+        return answer;
     }
 
     QList<Message> shown;
     std::function<void(const Message &)> onShow;
     QList<Message> asked;
     QList<QStringList> offers;
+    QList<int> defaults;      // the default answer of each question
+    QList<QStringList> lists; // the items of each question; none for a plain one
     QList<int> answers;
+    QList<int> choices;
 };
 
 // Answers the file dialogs with the paths given in turn, then as if cancelled.

@@ -188,15 +188,26 @@ private Q_SLOTS:
         QTest::newRow("crack limit")
             << true << u"wlim"_s << u"0.2mm"_s << input(u"wlim"_s, u"裂缝宽度限值应为数字"_s);
         QTest::newRow("negative cover")
-            << true << u"cw"_s << u"-5"_s << input(u"cw"_s, u"保护层厚度不能为负"_s);
+            << true << u"cw"_s << u"-5"_s << input(u"cw"_s, u"保护层厚度不应小于15mm"_s);
+        QTest::newRow("cover under 15 mm")
+            << true << u"cb"_s << u"14.5"_s << input(u"cb"_s, u"保护层厚度不应小于15mm"_s);
+        QTest::newRow("a number too large")
+            << true << u"tw"_s << u"1e400"_s << input(u"tw"_s, u"壁板厚度过大"_s);
         QTest::newRow("wall too thin")
             << true << u"tw"_s << u"44"_s << input(u"tw"_s, u"壁板厚度过小"_s);
         QTest::newRow("slab too thin")
             << true << u"tb"_s << u"54"_s << input(u"tb"_s, u"底板厚度过小"_s);
+        const QString gamma = u"荷载分项系数应在1.0至2.0之间"_s;
         QTest::newRow("load factor zero")
-            << true << u"gamma"_s << u"0"_s << input(u"gamma"_s, u"荷载分项系数应大于零"_s);
+            << true << u"gamma"_s << u"0"_s << input(u"gamma"_s, gamma);
+        QTest::newRow("load factor above 2")
+            << true << u"gamma"_s << u"2.01"_s << input(u"gamma"_s, gamma);
+        const QString limit = u"裂缝宽度限值应在0至0.4mm之间"_s;
         QTest::newRow("crack limit negative")
-            << true << u"wlim"_s << u"-0.2"_s << input(u"wlim"_s, u"裂缝宽度限值应大于零"_s);
+            << true << u"wlim"_s << u"-0.2"_s << input(u"wlim"_s, limit);
+        // The comma groups digits here: 200 mm.
+        QTest::newRow("crack limit typed with a comma")
+            << true << u"wlim"_s << u"0,200"_s << input(u"wlim"_s, limit);
     }
 
     // One box, the field's text selected with the focus on it; nothing computed or stored.

@@ -181,7 +181,7 @@ private Q_SLOTS:
         const QWidget *widget =
             control == window ? form.get() : form->findChild<const QWidget *>(control);
         QVERIFY(widget);
-        const QRect expected = TwipsRect(twips[0], twips[1], twips[2], twips[3]);
+        QRect expected = TwipsRect(twips[0], twips[1], twips[2], twips[3]);
         const bool input =
             qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget);
         if (input) {
@@ -192,7 +192,27 @@ private Q_SLOTS:
                          moved.y() <= Px(120),
                      qPrintable(QDebug::toString(widget->pos())));
         } else if (!widget->isWindow()) {
-            QCOMPARE(widget->pos(), expected.topLeft());
+            // A label is never lower than its text: where the face's line is higher than the
+            // design's (Noto CJK on a Chinese desktop), it grows over its place.
+            // A label sized to its text moves up or left only as far as it must to stay off its
+            // frame's border.
+            const auto *label = qobject_cast<const QLabel *>(widget);
+            const bool text = label && !label->text().isEmpty();
+            const QRect inside = widget->parentWidget()->contentsRect();
+            const QRect place = widget->geometry();
+            if (text && twips[3] >= 0 && label->sizeHint().height() > expected.height()) {
+                QVERIFY(place.contains(expected));
+                QCOMPARE(widget->height(), label->sizeHint().height());
+                expected.setHeight(widget->height());
+            } else if (text && twips[3] < 0 && widget->pos() != expected.topLeft()) {
+                QVERIFY(inside.contains(place));
+                QVERIFY(place.x() == expected.x() ||
+                        (place.x() < expected.x() && place.right() == inside.right()));
+                QVERIFY(place.y() == expected.y() ||
+                        (place.y() < expected.y() && place.bottom() == inside.bottom()));
+            } else {
+                QCOMPARE(widget->pos(), expected.topLeft());
+            }
         }
         if (twips[2] >= 0)
             QCOMPARE(widget->size(), expected.size());

@@ -97,6 +97,8 @@ private Q_SLOTS:
             << QStringList{u"Ly=9,8x"_s, u"Hw=five"_s} << QStringList{u"Ly"_s, u"Hw"_s};
         QTest::newRow("unit weight before friction angle")
             << QStringList{u"JD=3O"_s, u"ZD=l8"_s} << QStringList{u"ZD"_s, u"JD"_s};
+        QTest::newRow("water above the wall") << QStringList{u"Hw=9.81"_s} << QStringList{u"Hw"_s};
+        QTest::newRow("a number too large") << QStringList{u"Q=1e400"_s} << QStringList{u"Q"_s};
     }
 
     void refusedWallInputs()

@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -162,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(preview->isVisible());
         QVERIFY(preview->pageCount() >= 1);
         QCOMPARE(preview->findChild<QLabel *>(u"pageCount"_s)->text(),
-                 u"共 %1 页"_s.arg(preview->pageCount()));
+                 u"第 1 页 / 共 %1 页"_s.arg(preview->pageCount()));
 
         QWidget *pages = preview->findChild<QWidget *>(u"pages"_s);
         QComboBox *zoom = preview->findChild<QComboBox *>(u"zoom"_s);
@@ -194,6 +197,117 @@ private Q_SLOTS:
         QVERIFY(printed.open(QIODevice::ReadOnly));
         QVERIFY(printed.read(5) == "%PDF-");
         preview->close();
+    }
+
+    // Home and End, with Ctrl too, go to the first and the last page, which the page number
+    // shows as it does for scrolling; Escape closes the preview.
+    void previewKeys()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files, seams());
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        // The bottom slab, the flotation check and the crack width too, in their windows.
+        for (const auto &[button, form] :
+             {std::pair{u"GoldButton2"_s, u"Form3"_s}, std::pair{u"GoldButton3"_s, u"Form5"_s},
+              std::pair{u"GoldButton5"_s, u"Form4"_s}}) {
+            Click(MainButton(main, button));
+            auto *window = main.findChild<QWidget *>(form, Qt::FindDirectChildrenOnly);
+            QVERIFY(window);
+            Click(window->findChild<GoldButton *>(u"GoldButton1"_s));
+            window->close();
+        }
+        Trigger(main, u"actionPreview"_s);
+        QPointer<ReportPreview> preview = Preview(main);
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        const int pages = preview->pageCount();
+        QVERIFY(pages >= 3);
+        auto *label = preview->findChild<QLabel *>(u"pageCount"_s);
+        auto *scroll = preview->findChild<QScrollArea *>(u"scroll"_s);
+        const auto shows = [&](int page) {
+            return label->text() == u"第 %1 页 / 共 %2 页"_s.arg(page).arg(pages);
+        };
+        QVERIFY(shows(1));
+
+        QTest::keyClick(preview, Qt::Key_End);
+        QCOMPARE(preview->currentPage(), pages - 1);
+        QVERIFY2(shows(pages), qPrintable(label->text()));
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        QTest::keyClick(preview, Qt::Key_Home);
+        QVERIFY(shows(1));
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        QTest::keyClick(preview, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(shows(pages));
+        QTest::keyClick(preview, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(shows(1));
+
+        // Scrolled by hand to the middle of the second page.
+        QWidget *sheets = preview->findChild<QWidget *>(u"pages"_s);
+        const int stride = (sheets->height() - 12) / pages;
+        scroll->verticalScrollBar()->setValue(stride + stride / 2 -
+                                              scroll->viewport()->height() / 2);
+        QVERIFY2(shows(2), qPrintable(label->text()));
+
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QTRY_VERIFY(preview.isNull());
+    }
+
+    // The boxes after a report was written say what became of it: an export's failure is no
+    // printing's, 确定 is the default, and a document or folder that nothing opened is told.
+    void writtenReportBoxes_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("opensDocument"); // the print button hands it to a program
+        QTest::newRow("打印计算书") << u"actionPrint"_s << true;
+        QTest::newRow("导出 PDF…") << u"actionExportPdf"_s << false;
+        QTest::newRow("导出 Word…") << u"actionExportWord"_s << false;
+    }
+
+    void writtenReportBoxes()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, opensDocument);
+        // A desktop where nothing opens anything: the desktop's own opener says so.
+        QTemporaryDir bin;
+        const QString opener = bin.filePath(u"xdg-open"_s);
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\nexit 3\n") > 0);
+        script.close();
+        QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files); // the desktop's seams
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        boxes.shown.clear();
+        files.savePaths = {m_home.filePath(u"no such folder/计算书.x"_s),
+                           m_home.filePath(u"written"_s)};
+        if (!opensDocument) {
+            Trigger(main, action);
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.first().title, u"导出计算书失败"_s);
+            QVERIFY(boxes.asked.isEmpty());
+            boxes.shown.clear();
+        }
+        boxes.answers = {OpenFolderAnswer};
+        Trigger(main, action);
+        qputenv("PATH", path);
+
+        QCOMPARE(boxes.asked.size(), 1);
+        QCOMPARE(boxes.defaults, QList<int>{DoneAnswer});
+        QCOMPARE(boxes.offers.first(), ReportWrittenAnswers());
+        const Message &written = boxes.asked.first();
+        QCOMPARE(written.title, u"计算书"_s);
+        QCOMPARE(written.icon, opensDocument ? MessageIcon::Error : MessageIcon::Information);
+        QCOMPARE(written.text.endsWith(u"文件已写入，但没有程序能打开它。"_s), opensDocument);
+        const QString folder = opensDocument ? m_home.filePath(u"Documents"_s) : m_home.path();
+        QCOMPARE(boxes.shown, QList<Message>{FolderNotOpened(folder)});
+        QCOMPARE(boxes.shown.first().title, u"打开文件夹失败"_s);
     }
 
     void printFromMenu()

@@ -7,9 +7,12 @@
 #include "ui/messagedialog.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -128,6 +131,44 @@ private Q_SLOTS:
             ++reachable;
         }
         QVERIFY(reachable > 0);
+    }
+
+    // The report's preview stands whole on the screen with its buttons, zoom, page number and
+    // scroll bar in sight; the pages scroll.
+    void previewFits()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        CentreOnScreen(&main);
+        main.show();
+        Click(MainButton(main, u"GoldButton1"_s));
+        main.findChild<QAction *>(u"actionPreview"_s)->trigger();
+        auto *preview = main.findChild<QWidget *>(u"ReportPreview"_s);
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QVERIFY2(Available().contains(Whole(preview)),
+                 qPrintable(u"the preview leaves the screen: %1,%2 %3×%4"_s.arg(preview->x())
+                                .arg(preview->y())
+                                .arg(Whole(preview).width())
+                                .arg(Whole(preview).height())));
+        auto *scroll = preview->findChild<QScrollArea *>(u"scroll"_s);
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QList<QWidget *> controls{scroll->verticalScrollBar(),
+                                  preview->findChild<QComboBox *>(u"zoom"_s),
+                                  preview->findChild<QLabel *>(u"pageCount"_s)};
+        for (QPushButton *button : preview->findChildren<QPushButton *>())
+            controls.append(button);
+        QCOMPARE(controls.size(), 6);
+        for (QWidget *control : controls) {
+            QVERIFY(control && control->isVisible());
+            const QRect place(control->mapTo(preview, QPoint()), control->size());
+            QVERIFY2(preview->rect().contains(place),
+                     qPrintable(control->objectName() + u" is cut off"_s));
+            if (auto *label = qobject_cast<QLabel *>(control))
+                QVERIFY2(label->width() >= label->sizeHint().width(), "the page number is cut");
+        }
+        preview->close();
     }
 
     // A result box stays on the screen however long its text: long lines wrap, even where they

@@ -100,23 +100,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("numeric");
         QTest::addColumn<double>("value");
+        // A number of the locale's form beyond the largest double: no typing mistake.
+        QTest::addColumn<bool>("tooLarge");
 
-        QTest::newRow("blanks around") << u"zh_CN"_s << u" 6.6 "_s << true << 6.6;
-        QTest::newRow("plus sign") << u"zh_CN"_s << u"+5"_s << true << 5.0;
-        QTest::newRow("minus sign") << u"zh_CN"_s << u"-5"_s << true << -5.0;
-        QTest::newRow("exponent") << u"zh_CN"_s << u"1e1"_s << true << 10.0;
-        QTest::newRow("grouping") << u"zh_CN"_s << u"1,000"_s << true << 1000.0;
-        QTest::newRow("bad grouping") << u"zh_CN"_s << u"1,00"_s << false << 0.0;
-        QTest::newRow("empty") << u"zh_CN"_s << u""_s << false << 0.0;
-        QTest::newRow("blank") << u"zh_CN"_s << u"  "_s << false << 0.0;
-        QTest::newRow("letters") << u"zh_CN"_s << u"abc"_s << false << 0.0;
-        QTest::newRow("two points") << u"zh_CN"_s << u"6.6.6"_s << false << 0.0;
-        QTest::newRow("inf") << u"zh_CN"_s << u"inf"_s << false << 0.0;
-        QTest::newRow("nan") << u"zh_CN"_s << u"nan"_s << false << 0.0;
-        QTest::newRow("overflow") << u"zh_CN"_s << u"1e999"_s << false << 0.0;
-        QTest::newRow("largest double") << u"zh_CN"_s << u"1e308"_s << true << 1e308;
-        QTest::newRow("decimal comma") << u"de_DE"_s << u"6,6"_s << true << 6.6;
-        QTest::newRow("decimal point in a comma locale") << u"de_DE"_s << u"6.6"_s << false << 0.0;
+        QTest::newRow("blanks around") << u"zh_CN"_s << u" 6.6 "_s << true << 6.6 << false;
+        QTest::newRow("plus sign") << u"zh_CN"_s << u"+5"_s << true << 5.0 << false;
+        QTest::newRow("minus sign") << u"zh_CN"_s << u"-5"_s << true << -5.0 << false;
+        QTest::newRow("exponent") << u"zh_CN"_s << u"1e1"_s << true << 10.0 << false;
+        QTest::newRow("grouping") << u"zh_CN"_s << u"1,000"_s << true << 1000.0 << false;
+        QTest::newRow("bad grouping") << u"zh_CN"_s << u"1,00"_s << false << 0.0 << false;
+        QTest::newRow("empty") << u"zh_CN"_s << u""_s << false << 0.0 << false;
+        QTest::newRow("blank") << u"zh_CN"_s << u"  "_s << false << 0.0 << false;
+        QTest::newRow("letters") << u"zh_CN"_s << u"abc"_s << false << 0.0 << false;
+        QTest::newRow("two points") << u"zh_CN"_s << u"6.6.6"_s << false << 0.0 << false;
+        QTest::newRow("inf") << u"zh_CN"_s << u"inf"_s << false << 0.0 << false;
+        QTest::newRow("nan") << u"zh_CN"_s << u"nan"_s << false << 0.0 << false;
+        QTest::newRow("overflow") << u"zh_CN"_s << u"1e999"_s << false << 0.0 << true;
+        QTest::newRow("overflow below zero") << u"zh_CN"_s << u"-1e999"_s << false << 0.0 << true;
+        QTest::newRow("400 digits") << u"zh_CN"_s << QString(400, u'9') << false << 0.0 << true;
+        QTest::newRow("grouped overflow")
+            << u"de_DE"_s << u"1.000"_s + QString(399, u'0').replace(u"000"_s, u".000"_s) + u",5"_s
+            << false << 0.0 << true;
+        QTest::newRow("underflow") << u"zh_CN"_s << u"1e-999"_s << false << 0.0 << false;
+        QTest::newRow("largest double") << u"zh_CN"_s << u"1e308"_s << true << 1e308 << false;
+        QTest::newRow("decimal comma") << u"de_DE"_s << u"6,6"_s << true << 6.6 << false;
+        QTest::newRow("decimal point in a comma locale")
+            << u"de_DE"_s << u"6.6"_s << false << 0.0 << false;
     }
 
     void parseNumber()
@@ -125,11 +134,13 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, numeric);
         QFETCH(double, value);
+        QFETCH(bool, tooLarge);
         QLocale::setDefault(QLocale(locale));
         const std::optional<double> parsed = ParseNumber(text);
         QCOMPARE(parsed.has_value(), numeric);
         if (numeric)
             QCOMPARE(*parsed, value);
+        QCOMPARE(IsNumberTooLarge(text), tooLarge);
     }
 
     // Rounded texts are read back into later products, grouping included, in every locale.

@@ -10,8 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -440,6 +447,54 @@ private Q_SLOTS:
         QCOMPARE(read.fault(), path + u"："_s + fault);
     }
 
+    // Only a regular file is read, or a link to one; anything else is refused before a byte is
+    // read, a FIFO without waiting for a writer.
+    void kindsOfFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("regular");
+        QTest::newRow("a FIFO") << u"fifo"_s << false;
+        QTest::newRow("a folder") << u"folder"_s << false;
+        QTest::newRow("a device") << u"/dev/null"_s << false;
+        QTest::newRow("a socket") << u"socket"_s << false;
+        QTest::newRow("a link to a FIFO") << u"link to fifo"_s << false;
+        QTest::newRow("a link to a project") << u"link to project"_s << true;
+    }
+
+    void kindsOfFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, regular);
+        const QString fifo = m_dir.filePath(u"fifo.marlowen"_s);
+        if (!QFile::exists(fifo))
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString project = m_dir.filePath(u"project.marlowen"_s);
+        QVERIFY(WriteProjectFile(project, NewProjectData()));
+
+        QString path = kind.startsWith(u'/') ? kind : m_dir.filePath(kind + u".marlowen"_s);
+        if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == u"socket") {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(name.size() < qsizetype(sizeof address.sun_path));
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QFile::remove(path);
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(fd);
+        } else if (kind.startsWith(u"link")) {
+            QFile::remove(path);
+            QVERIFY(QFile::link(kind.endsWith(u"fifo") ? fifo : project, path));
+        }
+        const Expected<ProjectData> read = ReadProjectFile(path);
+        if (regular)
+            QCOMPARE(*read, NewProjectData());
+        else
+            QCOMPARE(read.fault(), path + u"：不是普通文件"_s);
+    }
+
     // A file that cannot be written gives the system's reason and leaves the old file whole,
     // with nothing beside it.
     void writeFailures()
@@ -466,8 +521,9 @@ private Q_SLOTS:
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousSignal);
 
+        // The system's reason, in this test's locale.
         QVERIFY(!written);
-        QCOMPARE(written.fault(), u"File too large"_s);
+        QCOMPARE(written.fault(), qt_error_string(EFBIG));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);

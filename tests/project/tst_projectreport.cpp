@@ -162,7 +162,7 @@ private Q_SLOTS:
             << Message{MessageIcon::Error, u"配筋计算"_s, u"请先进行壁板或底板计算！"_s, {}};
         QTest::newRow("a design field")
             << QStringList{u"wall"_s} << u"design.cb=-1"_s
-            << InputError(u"cb"_s, u"保护层厚度不能为负,请检查输入是否有误！"_s);
+            << InputError(u"cb"_s, u"保护层厚度不应小于15mm,请检查输入是否有误！"_s);
         QTest::newRow("the bottom slab's own refusal")
             << QStringList{u"wall"_s, u"bottom"_s} << u"bottom.La=x"_s
             << InputError(u"La"_s, u"Lx的值应为数字,请检查输入是否有误！"_s);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "project/projectfile.h"
 #include "project/recovery.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +42,7 @@ ProjectData Unsaved()
 int PlayProgram(const char *part)
 {
     if (std::strcmp(part, kCount) == 0) {
-        std::printf("%lld\n", static_cast<long long>(OrphanedRecoveries().size()));
+        std::printf("%lld\n", static_cast<long long>(OrphanedRecoveries().projects.size()));
         return 0;
     }
     RecoveryFile recovery;
@@ -101,7 +103,9 @@ private Q_SLOTS:
         QCOMPARE(Play(kCrash), kCrashed);
         QCOMPARE(FilesIn(RecoveryFolder()).size(), 2); // the project and its lock
 
-        const QList<RecoveredProject> orphans = OrphanedRecoveries();
+        const OrphanedRecoveryFiles found = OrphanedRecoveries();
+        QCOMPARE(found.damaged.size(), 0);
+        const QList<RecoveredProject> &orphans = found.projects;
         QCOMPARE(orphans.size(), 1);
         QCOMPARE(orphans[0].data, Unsaved());
         QCOMPARE(orphans[0].projectPath, kProjectPath);
@@ -114,7 +118,24 @@ private Q_SLOTS:
 
         DiscardRecovery(orphans[0].recoveryPath);
         QCOMPARE(FilesIn(RecoveryFolder()), QStringList());
-        QVERIFY(OrphanedRecoveries().isEmpty());
+        QVERIFY(OrphanedRecoveries().projects.isEmpty());
+    }
+
+    // Kept for later, the project is let go of where it is: another program offers it now.
+    void keptForLater()
+    {
+        QCOMPARE(Play(kCrash), kCrashed);
+        const QList<RecoveredProject> orphans = OrphanedRecoveries().projects;
+        QCOMPARE(orphans.size(), 1);
+        QByteArray count;
+        QCOMPARE(Play(kCount, &count), 0);
+        QCOMPARE(count, "0\n"_ba);
+
+        KeepRecovery(orphans[0].recoveryPath);
+        QVERIFY(QFile::exists(orphans[0].recoveryPath));
+        QCOMPARE(Play(kCount, &count), 0);
+        QCOMPARE(count, "1\n"_ba);
+        QCOMPARE(OrphanedRecoveries().projects.size(), 1);
     }
 
     // The file of a running program is never taken, however long it has run; once the program
@@ -134,12 +155,12 @@ private Q_SLOTS:
             QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2),
                                     QFileDevice::FileModificationTime));
         }
-        QVERIFY(OrphanedRecoveries().isEmpty());
+        QVERIFY(OrphanedRecoveries().projects.isEmpty());
         QCOMPARE(FilesIn(RecoveryFolder()), files);
 
         program.kill();
         QVERIFY(program.waitForFinished(30000));
-        const QList<RecoveredProject> orphans = OrphanedRecoveries();
+        const QList<RecoveredProject> orphans = OrphanedRecoveries().projects;
         QCOMPARE(orphans.size(), 1);
         QCOMPARE(orphans[0].data, Unsaved());
     }
@@ -149,7 +170,7 @@ private Q_SLOTS:
     {
         QCOMPARE(Play(kExit), 0);
         QCOMPARE(FilesIn(RecoveryFolder()), QStringList());
-        QVERIFY(OrphanedRecoveries().isEmpty());
+        QVERIFY(OrphanedRecoveries().projects.isEmpty());
     }
 
     // Each keeper has a file of its own, rewritten in place until it is removed.
@@ -165,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(first.write(Unsaved(), {}), std::nullopt);
         QCOMPARE(first.path(), firstPath);
         QCOMPARE(FilesIn(RecoveryFolder()).size(), 4);
-        QVERIFY(OrphanedRecoveries().isEmpty());
+        QVERIFY(OrphanedRecoveries().projects.isEmpty());
 
         first.remove();
         QCOMPARE(first.path(), QString());
@@ -173,16 +194,25 @@ private Q_SLOTS:
         QCOMPARE(FilesIn(RecoveryFolder()).size(), 2);
     }
 
-    // A recovery file that cannot be read is not offered and not deleted.
-    void unreadableLeftAlone()
+    // A recovery file that cannot be read (cut short) is not offered and not deleted, but named
+    // with its fault, at every start.
+    void unreadableNamedAndKept()
     {
         QVERIFY(QDir().mkpath(RecoveryFolder()));
         const QString path = QDir(RecoveryFolder()).filePath(u"broken.marlowen"_s);
         QFile broken(path);
         QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("{\"wall\": ") > 0);
         broken.close();
-        QVERIFY(OrphanedRecoveries().isEmpty());
-        QCOMPARE(FilesIn(RecoveryFolder()), QStringList{u"broken.marlowen"_s});
+        const Expected<ProjectData> read = ReadProjectFile(path);
+        QVERIFY(!read);
+        for (int start = 0; start < 2; ++start) {
+            const OrphanedRecoveryFiles found = OrphanedRecoveries();
+            QVERIFY(found.projects.isEmpty());
+            QCOMPARE(found.damaged.size(), 1);
+            QCOMPARE(found.damaged[0].recoveryPath, path);
+            QCOMPARE(found.damaged[0].fault, read.fault());
+            QCOMPARE(FilesIn(RecoveryFolder()), QStringList{u"broken.marlowen"_s});
+        }
     }
 };
 

@@ -353,7 +353,8 @@ private Q_SLOTS:
         QFETCH(BoundaryType, type);
         QFETCH(QString, lx);
         QFETCH(QString, ly);
-        QVERIFY(CalcWall(type, With({{u"Lx"_s, lx}, {u"Ly"_s, ly}})).accepted());
+        // The water at most as high as the wall.
+        QVERIFY(CalcWall(type, With({{u"Lx"_s, lx}, {u"Ly"_s, ly}, {u"Hw"_s, ly}})).accepted());
     }
 
     // Only Lx and Ly matter to the range check; no other text of the type is refused there, nor a
