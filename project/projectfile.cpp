@@ -26,6 +26,9 @@ const QString kCalculatedKey = u"calculated"_s;
 const QString kOutdatedKey = u"outdated"_s;
 const QString kReportInputsKey = u"reportInputs"_s;
 const QString kInfoKey = u"info"_s;
+const QString kNumberLocaleKey = u"numberLocale"_s;
+// The number format of a file that does not name one: that of the program's users.
+const QString kUsersNumberLocale = u"zh_CN"_s;
 
 struct InfoKey
 {
@@ -59,6 +62,9 @@ constexpr char16_t kNotAChoice[] = u"“%1”应为%2之一";
 constexpr char16_t kRequired[] = u"缺少“%1”（%2之一）";
 constexpr char16_t kUnknownKey[] = u"未知的键“%1”（可用的键：%2）";
 constexpr char16_t kUnknownField[] = u"“%1”中未知的字段“%2”（其字段：%3）";
+constexpr char16_t kUnknownCalculation[] = u"“%1”中未知的计算“%2”（可用的计算：%3）";
+constexpr char16_t kRepeatedCalculation[] = u"“%1”中的计算“%2”出现了两次";
+constexpr char16_t kBadLocale[] = u"“numberLocale”应为区域的名称，如zh_CN或de_DE";
 
 constexpr char16_t kObject[] = u"对象";
 constexpr char16_t kList[] = u"列表";
@@ -241,24 +247,62 @@ Expected<ProjectInfo> ReadInfo(const QJsonValue &entry)
     return info;
 }
 
-// The names in a list of calculations ("calculated", "outdated"), those this version does not
-// know among them.
+// The names in a list of calculations ("calculated", "outdated"): each a calculation of this
+// version, once.
 Expected<QSet<QString>> ReadCalculationNames(const QJsonObject &root, const QString &key)
 {
+    using Read = Expected<QSet<QString>>;
     if (!root.contains(key))
         return QSet<QString>();
     const QJsonValue entry = root.value(key);
     if (!entry.isArray())
-        return Expected<QSet<QString>>::Failed(WrongType(key, kList, entry));
+        return Read::Failed(WrongType(key, kList, entry));
     const QJsonArray list = entry.toArray();
     QSet<QString> names;
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (!list.at(i).isString())
-            return Expected<QSet<QString>>::Failed(
+            return Read::Failed(
                 WrongType(u"%1[%2]"_s.arg(key, QString::number(i)), kText, list.at(i)));
-        names.insert(list.at(i).toString());
+        const QString name = list.at(i).toString();
+        if (!FindCalculation(name))
+            return Read::Failed(QString::fromUtf16(kUnknownCalculation)
+                                    .arg(key, name, CalculationNames().join(u", "_s)));
+        if (names.contains(name))
+            return Read::Failed(QString::fromUtf16(kRepeatedCalculation).arg(key, name));
+        names.insert(name);
     }
     return names;
+}
+
+// The number format the file's texts were typed in.
+Expected<QLocale> ReadNumberLocale(const QJsonObject &root)
+{
+    if (!root.contains(kNumberLocaleKey))
+        return QLocale(kUsersNumberLocale);
+    const QJsonValue entry = root.value(kNumberLocaleKey);
+    if (!entry.isString())
+        return Expected<QLocale>::Failed(WrongType(kNumberLocaleKey, kText, entry));
+    const QLocale locale(entry.toString());
+    if (locale == QLocale::c() && entry.toString() != u"C")
+        return Expected<QLocale>::Failed(QString::fromUtf16(kBadLocale));
+    return locale;
+}
+
+// Every field text of the project as the user's locale writes numbers, so that what the windows
+// show and what the report prints mean what the file meant.
+void Relocalise(ProjectData &data, const QLocale &typedIn)
+{
+    const QLocale here;
+    if (SameNumberFormat(typedIn, here))
+        return;
+    const auto relocalise = [&](FieldTexts &texts) {
+        for (QString &text : texts)
+            text = RelocalisedText(text, typedIn, here);
+    };
+    for (FieldTexts &texts : data.texts)
+        relocalise(texts);
+    for (CalculationRun &run : data.calculated)
+        relocalise(run.texts);
 }
 
 // The texts each run kept under "reportInputs", by calculation.
@@ -356,6 +400,8 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
     std::optional<BoundaryType> boundaryType;
     QHash<QString, FieldTexts> given;
     for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() == kNumberLocaleKey)
+            continue; // read before
         if (it.key() == kBoundaryKey) {
             const Expected<BoundaryType> type = ReadBoundaryType(it.value());
             if (!type)
@@ -367,7 +413,8 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
         if (!calculation)
             return Read::Failed(
                 QString::fromUtf16(kUnknownKey)
-                    .arg(it.key(), (CalculationNames() << kBoundaryKey).join(u", "_s)));
+                    .arg(it.key(),
+                         (CalculationNames() << kBoundaryKey << kNumberLocaleKey).join(u", "_s)));
         const Expected<FieldTexts> texts = ReadFieldTexts(*calculation, it.value(), it.key(), true);
         if (!texts)
             return Read::Failed(texts.fault());
@@ -421,10 +468,15 @@ Expected<ProjectData> ParseProject(const QByteArray &bytes, const QString &fileN
         return fault(QString::fromUtf16(kNotObject));
 
     const QJsonObject root = document.object();
+    const Expected<QLocale> typedIn = ReadNumberLocale(root);
+    if (!typedIn)
+        return fault(typedIn.fault());
     Expected<ProjectData> read = root.contains(kFormatKey) ? ReadProject(root) : ReadCase(root);
     if (!read)
         return fault(read.fault());
-    return read;
+    ProjectData data = *std::move(read);
+    Relocalise(data, *typedIn);
+    return data;
 }
 
 Expected<QByteArray> ReadProjectBytes(const QString &path)
@@ -458,6 +510,7 @@ QJsonObject ProjectJson(const ProjectData &data)
 {
     QJsonObject root{{kFormatKey, kProjectFormat.toString()},
                      {kVersionKey, kProjectVersion},
+                     {kNumberLocaleKey, QLocale().name()},
                      {kBoundaryKey, BoundaryTypeNumber(data.boundaryType)}};
 
     // The wall's type is that of the wall calculation the report holds, so that its run reads

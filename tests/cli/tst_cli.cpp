@@ -251,6 +251,28 @@ private Q_SLOTS:
         QVERIFY(!run.out.isEmpty());
     }
 
+    // The example, typed under zh_CN, gives the same numbers wherever it is opened.
+    void exampleUnderEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de_DE") << u"de_DE.UTF-8"_s;
+        QTest::newRow("fr_FR") << u"fr_FR.UTF-8"_s;
+        QTest::newRow("C") << u"C"_s;
+    }
+
+    void exampleUnderEveryLocale()
+    {
+        QFETCH(QString, locale);
+        const QStringList args = {u"design"_s, u"--input"_s, QString::fromUtf8(MARLOWEN_EXAMPLE),
+                                  u"--show=json"_s};
+        const Run users = RunCalc(args);
+        QVERIFY2(users.exitCode == 0, qPrintable(users.err));
+        const Run there = RunCalc(args, locale);
+        QVERIFY2(there.exitCode == 0, qPrintable(there.err));
+        QCOMPARE(QJsonDocument::fromJson(there.out.toUtf8()),
+                 QJsonDocument::fromJson(users.out.toUtf8()));
+    }
+
     void design_data()
     {
         QTest::addColumn<QByteArray>("json"); // the case file

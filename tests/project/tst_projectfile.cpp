@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -191,6 +193,55 @@ private Q_SLOTS:
         QCOMPARE(Parsed(bytes), data);
     }
 
+    // A text means the same number wherever the file is opened: written as the reader's locale
+    // writes numbers, and saved there and opened where it was typed, the text typed.
+    void numberLocale_data()
+    {
+        QTest::addColumn<QString>("writer"); // no "numberLocale" when empty
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+
+        QTest::newRow("zh_CN to de_DE") << u"zh_CN"_s << u"de_DE"_s << u"9.000"_s << u"9,000"_s;
+        QTest::newRow("de_DE to zh_CN") << u"de_DE"_s << u"zh_CN"_s << u"10,200"_s << u"10.200"_s;
+        QTest::newRow("grouped") << u"zh_CN"_s << u"de_DE"_s << u"1,234.5"_s << u"1.234,5"_s;
+        QTest::newRow("negative") << u"zh_CN"_s << u"de_DE"_s << u"-0.25"_s << u"-0,25"_s;
+        QTest::newRow("with an exponent") << u"de_DE"_s << u"zh_CN"_s << u"1,5e3"_s << u"1.5e3"_s;
+        QTest::newRow("without the key, as zh_CN")
+            << QString() << u"de_DE"_s << u"9.000"_s << u"9,000"_s;
+        QTest::newRow("the same format")
+            << u"zh_CN"_s << u"en_US"_s << u"1,234.5"_s << u"1,234.5"_s;
+        QTest::newRow("a text that is no number")
+            << u"zh_CN"_s << u"de_DE"_s << u"9.0米"_s << u"9.0米"_s;
+        QTest::newRow("empty") << u"zh_CN"_s << u"de_DE"_s << QString() << QString();
+    }
+
+    void numberLocale()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, reader);
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+        QLocale::setDefault(QLocale(reader));
+        QJsonObject root{{u"format"_s, u"marlowen-project"_s},
+                         {u"flotation"_s, QJsonObject{{u"H"_s, typed}}},
+                         {u"calculated"_s, QJsonArray{u"flotation"_s}}};
+        if (!writer.isEmpty())
+            root.insert(u"numberLocale"_s, writer);
+        const ProjectData opened = Parsed(QJsonDocument(root).toJson());
+        QCOMPARE(opened.texts.value(u"flotation"_s).value(u"H"_s), read);
+        QCOMPARE(opened.calculated.value(0).texts.value(u"H"_s), read);
+
+        const QByteArray saved = SerializeProject(opened);
+        QLocale::setDefault(QLocale(writer.isEmpty() ? u"zh_CN"_s : writer));
+        const ProjectData back = Parsed(saved);
+        QCOMPARE(back.texts.value(u"flotation"_s).value(u"H"_s), typed);
+        QCOMPARE(back.calculated.value(0).texts.value(u"H"_s), typed);
+    }
+
     void reads_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -202,15 +253,15 @@ private Q_SLOTS:
             << "\xEF\xBB\xBF"_ba + ProjectWith({}) << NewProjectData();
         QTest::newRow("unknown keys are ignored")
             << ProjectWith(R"("roof": {"h": 1}, "wall": {"Lz": 2, "Lx": "7"},
-                 "calculated": ["roof", "wall"], "info": {"phone": 1, "checker": "李"},
-                 "reportInputs": {"roof": 5}, "outdated": ["roof"])")
+                 "calculated": ["wall"], "info": {"phone": 1, "checker": "李"},
+                 "reportInputs": {"roof": 5})")
             << NewWith([](ProjectData &data) {
                    data.texts[u"wall"_s][u"Lx"_s] = u"7"_s;
                    data.calculated.append(CurrentRun(data, u"wall"_s));
                    data.info.checker = u"李"_s;
                });
-        QTest::newRow("runs once each, in the report's order")
-            << ProjectWith(R"("calculated": ["flotation", "wall", "crack", "flotation"])")
+        QTest::newRow("runs in the report's order")
+            << ProjectWith(R"("calculated": ["flotation", "wall", "crack"])")
             << NewWith([](ProjectData &data) {
                    for (const QString &name : {u"wall"_s, u"crack"_s, u"flotation"_s})
                        data.calculated.append(CurrentRun(data, name));
@@ -265,7 +316,7 @@ private Q_SLOTS:
                    data.texts[u"wall"_s][u"Lx"_s] = u"1"_s;
                });
         QTest::newRow("a result out of date")
-            << ProjectWith(R"("calculated": ["wall"], "outdated": ["design", "design"])")
+            << ProjectWith(R"("calculated": ["wall"], "outdated": ["design"])")
             << NewWith([](ProjectData &data) {
                    data.calculated.append(CurrentRun(data, u"wall"_s));
                    data.outdated = {u"design"_s};
@@ -357,6 +408,22 @@ private Q_SLOTS:
         QTest::newRow("a calculated entry as a list")
             << ProjectWith(R"("calculated": ["wall", []])")
             << u"“calculated[1]”应为文本，而不是列表"_s;
+        QTest::newRow("an unknown calculation calculated")
+            << ProjectWith(R"("calculated": ["wall", "roof"])")
+            << u"“calculated”中未知的计算“roof”（可用的计算：wall, bottom, crack, flotation, "
+               "design）"_s;
+        QTest::newRow("a calculation calculated twice")
+            << ProjectWith(R"("calculated": ["flotation", "wall", "flotation"])")
+            << u"“calculated”中的计算“flotation”出现了两次"_s;
+        QTest::newRow("an unknown calculation out of date")
+            << ProjectWith(R"("outdated": ["Design"])")
+            << u"“outdated”中未知的计算“Design”（可用的计算：wall, bottom, crack, flotation, "
+               "design）"_s;
+        QTest::newRow("a number format that names no locale")
+            << ProjectWith(R"("numberLocale": "Chinese")")
+            << u"“numberLocale”应为区域的名称，如zh_CN或de_DE"_s;
+        QTest::newRow("a number format as a number")
+            << QByteArray(R"({"numberLocale": 86})") << u"“numberLocale”应为文本，而不是数字"_s;
         QTest::newRow("info as a list")
             << ProjectWith(R"("info": [])") << u"“info”应为对象，而不是列表"_s;
         QTest::newRow("a particular as true or false")
@@ -404,7 +471,7 @@ private Q_SLOTS:
         QTest::newRow("a case file with an unknown key")
             << QByteArray(R"({"roof": {}})")
             << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
-               "boundaryType）"_s;
+               "boundaryType, numberLocale）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")
             << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q）"_s;

@@ -367,7 +367,7 @@ private Q_SLOTS:
         QTest::newRow("unknown key")
             << QByteArray(R"({"roof": {}})")
             << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
-               "boundaryType）"_s;
+               "boundaryType, numberLocale）"_s;
         QTest::newRow("a number for a text") << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
                                              << u"：“wall.Lx”应为文本，而不是数字"_s;
         QTest::newRow("a calculation that is no object")
