@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,7 @@ constexpr char16_t kClockFormat[] = u"MM-dd-yyyy--HH:mm:ss";
 // Said of a result that a later calculation put out of date, by the calculation's title.
 constexpr char16_t kOutdatedNote[] = u"%1已过期，请重新进行%1";
 constexpr char16_t kTitleSeparator[] = u"、";
+constexpr char16_t kStaleNote[] = u"计算书中的%1与当前输入不一致，请重新计算";
 
 constexpr char16_t kAboutLines[] =
     u"1.程序计算中，只进行了壁板和底板弯矩的计算，并未进行弯矩调整。\r\n"
@@ -127,10 +129,12 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams repo
     timer->start(1000);
     setClock();
 
-    // The window grows by the menu bar; the client area keeps its size.
+    // The window grows by the menu bar and the status bar; the client area keeps its size.
     buildMenuBar();
+    buildStatusBar();
     setFixedSize(
-        FittedSize(this, {kClient.width(), kClient.height() + menuBar()->sizeHint().height()}));
+        FittedSize(this, {kClient.width(), kClient.height() + menuBar()->sizeHint().height() +
+                                               statusBar()->sizeHint().height()}));
     // The menu bar and the client area take their places now, not only once the window shows.
     layout()->activate();
 
@@ -138,9 +142,11 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams repo
     connect(m_session.get(), &ProjectSession::replaced, this, &MainWindow::showProject);
     connect(&m_state.project, &Project::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_state.project, &Project::changed, this, &MainWindow::showOutdated);
+    connect(&m_state.project, &Project::changed, this, &MainWindow::showStale);
     connect(&m_state.project, &Project::changed, this, &MainWindow::showCalculated);
     updateTitle();
     showOutdated();
+    showStale();
     showCalculated();
     setAcceptDrops(true);
 }
@@ -229,6 +235,30 @@ void MainWindow::showOutdated()
     m_outdated->setText(titles.isEmpty() ? QString()
                                          : QString::fromUtf16(kOutdatedNote).arg(joined));
     m_outdated->setVisible(!titles.isEmpty());
+}
+
+// Below the client area, always there so that the window keeps its size: the calculations whose
+// report section no longer shows the windows' inputs.
+void MainWindow::buildStatusBar()
+{
+    statusBar()->setSizeGripEnabled(false);
+    m_stale = new QLabel(statusBar());
+    m_stale->setObjectName(u"StaleNote"_s);
+    SetTextColor(m_stale, kLabelBlue);
+    statusBar()->addWidget(m_stale, 1);
+}
+
+void MainWindow::showStale()
+{
+    QStringList titles;
+    for (const QString &calculation : StaleRuns(m_state.project.data()))
+        titles.append(FindCalculation(calculation)->title);
+    const QString note =
+        titles.isEmpty()
+            ? QString()
+            : QString::fromUtf16(kStaleNote).arg(titles.join(QString::fromUtf16(kTitleSeparator)));
+    m_stale->setText(note);
+    m_stale->setToolTip(note); // the whole note where the window is too narrow for it
 }
 
 void MainWindow::openCalculation(const Calculation &calculation)

@@ -73,6 +73,8 @@ private:
     void open(ChildWindow *window);
     void showCalculated();
     void showOutdated();
+    void buildStatusBar();
+    void showStale();
     bool acceptsDrop(QDropEvent *event) const;
     void openDropped(QDropEvent *event);
 
@@ -86,4 +88,5 @@ private:
     DrawingView *m_panel = nullptr;
     QLabel *m_clock = nullptr;
     QLabel *m_outdated = nullptr;
+    QLabel *m_stale = nullptr;
 };

@@ -27,9 +27,20 @@ CalculationRun CurrentRun(const ProjectData &data, const QString &calculation)
     return run;
 }
 
+QStringList StaleRuns(const ProjectData &data)
+{
+    QStringList stale;
+    for (const CalculationRun &run : data.calculated) {
+        if (run != CurrentRun(data, run.calculation))
+            stale.append(run.calculation);
+    }
+    return stale;
+}
+
 Project::Project(QObject *parent)
     : QObject(parent)
     , m_data(NewProjectData())
+    , m_saved(m_data)
 {}
 
 QString Project::text(QStringView calculation, QStringView field) const
@@ -126,22 +137,28 @@ void Project::replace(const ProjectData &data)
 
 void Project::markSaved()
 {
-    if (!m_modified)
-        return;
-    m_modified = false;
-    Q_EMIT modifiedChanged(false);
+    m_saved = m_data;
+    m_unsaved = false;
+    setModified(false);
 }
 
 void Project::markModified()
 {
-    if (m_modified)
-        return;
-    m_modified = true;
-    Q_EMIT modifiedChanged(true);
+    m_unsaved = true;
+    setModified(true);
 }
 
 void Project::touch()
 {
     Q_EMIT changed();
-    markModified();
+    // Typing the saved text back makes the project what its file holds again.
+    setModified(m_unsaved || m_data != m_saved);
+}
+
+void Project::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
 }

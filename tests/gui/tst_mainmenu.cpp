@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -210,7 +211,8 @@ private Q_SLOTS:
         }
     }
 
-    // The window grows by the menu bar; below it everything stands where it stood.
+    // The window grows by the menu bar and the status bar; between them everything stands where
+    // it stood.
     void clientAreaBelowMenuBar()
     {
         RecordingBoxes boxes;
@@ -218,10 +220,14 @@ private Q_SLOTS:
         const MainWindow main(boxes, files);
         const QWidget *client = main.centralWidget();
         const int menuHeight = main.menuBar()->height();
+        const int statusHeight = main.statusBar()->height();
         QVERIFY(menuHeight > 0);
+        QVERIFY(statusHeight > 0);
         QCOMPARE(main.menuBar()->geometry(), QRect(0, 0, main.width(), menuHeight));
         QCOMPARE(client->geometry(), QRect(QPoint(0, menuHeight), TwipsSize(7935, 8295)));
-        QCOMPARE(main.size(), TwipsSize(7935, 8295) + QSize(0, menuHeight));
+        QCOMPARE(main.statusBar()->geometry(),
+                 QRect(0, menuHeight + client->height(), main.width(), statusHeight));
+        QCOMPARE(main.size(), TwipsSize(7935, 8295) + QSize(0, menuHeight + statusHeight));
         QCOMPARE(main.minimumSize(), main.maximumSize());
         QCOMPARE(client->findChild<QWidget *>(u"Frame1"_s)->pos(), QPoint(Px(120), Px(120)));
     }

@@ -174,6 +174,36 @@ private Q_SLOTS:
         QCOMPARE(ReportOf(main.state().project).section(u"wall"_s), expected.report);
     }
 
+    // The report and the windows disagree: the status bar names the calculation until it runs
+    // again or its texts are typed back. Typing back also clears the window's modified mark.
+    void staleReportNote()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        const auto *note = main.findChild<QLabel *>(u"StaleNote"_s);
+        QVERIFY(note);
+        QLineEdit *lx = WallField(main, u"Lx"_s);
+        const QString typed = lx->text();
+
+        TypeInto(lx, u"7"_s);
+        QVERIFY(main.isWindowModified());
+        TypeInto(lx, typed);
+        QVERIFY(!main.isWindowModified());
+
+        Click(MainButton(main, u"GoldButton1"_s));
+        QCOMPARE(note->text(), QString());
+        TypeInto(lx, u"7"_s);
+        QCOMPARE(note->text(), u"计算书中的壁板计算与当前输入不一致，请重新计算"_s);
+        TypeInto(lx, typed);
+        QCOMPARE(note->text(), QString());
+        TypeInto(lx, u"7"_s);
+        Click(MainButton(main, u"GoldButton1"_s));
+        QCOMPARE(note->text(), QString());
+        QVERIFY(note->isVisible());
+    }
+
     void sideRatioOutOfRange_data()
     {
         QTest::addColumn<BoundaryType>("type");

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextEdit>
 
 #include <cmath>
@@ -103,11 +104,12 @@ private Q_SLOTS:
         QVERIFY(scroll);
         QCOMPARE(scroll->widget()->size(), client);
         const QSize room = Available().size() - FrameAllowance(o.window);
-        const int menu = o.window == &o.main ? o.main.menuBar()->height() : 0;
-        const bool fits = client.width() <= room.width() && client.height() + menu <= room.height();
+        const int bars =
+            o.window == &o.main ? o.main.menuBar()->height() + o.main.statusBar()->height() : 0;
+        const bool fits = client.width() <= room.width() && client.height() + bars <= room.height();
         if (fits) {
             // At its own size nothing changes.
-            QCOMPARE(o.window->size(), QSize(client.width(), client.height() + menu));
+            QCOMPARE(o.window->size(), QSize(client.width(), client.height() + bars));
             QVERIFY(!scroll->horizontalScrollBar()->isVisible());
             QVERIFY(!scroll->verticalScrollBar()->isVisible());
         }
@@ -199,8 +201,8 @@ private Q_SLOTS:
         // Every line of the text is there, none cut: the document holds it all.
         QCOMPARE(document->toPlainText(), QString(text).replace(u"\r\n"_s, u"\n"_s));
         QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
-        const int lines =
-            document->documentLayout()->documentSize().height() / view->fontMetrics().lineSpacing();
+        const int lines = int(document->documentLayout()->documentSize().height() /
+                              view->fontMetrics().lineSpacing());
         if (wraps)
             QVERIFY(lines > 1);
         // No higher than the text needs.

@@ -164,6 +164,52 @@ private Q_SLOTS:
         QCOMPARE(modified.size(), 4);
     }
 
+    // The mark says whether the project differs from its file: a text typed back as it was
+    // saved clears it; a project recovered after a crash is in no file and keeps it.
+    void modifiedFollowsTheFile()
+    {
+        Project project;
+        project.markSaved();
+        QSignalSpy modified(&project, &Project::modifiedChanged);
+        const QString saved = project.text(u"wall", u"Lx");
+
+        project.setText(u"wall"_s, u"Lx"_s, u"9"_s);
+        QVERIFY(project.isModified());
+        project.setText(u"wall"_s, u"Lx"_s, saved);
+        QVERIFY(!project.isModified());
+        project.setBoundaryType(BoundaryType::B);
+        project.setBoundaryType(BoundaryType::A);
+        QVERIFY(!project.isModified());
+        QCOMPARE(modified.size(), 4);
+
+        project.markModified();
+        project.setText(u"wall"_s, u"Lx"_s, u"9"_s);
+        project.setText(u"wall"_s, u"Lx"_s, saved);
+        QVERIFY(project.isModified());
+        project.markSaved();
+        QVERIFY(!project.isModified());
+    }
+
+    // The report's run of a calculation goes stale when a window's text or the wall's type
+    // changes after it, and is current again when they are typed back.
+    void staleRuns()
+    {
+        Project project;
+        project.setCalculated(CurrentRun(project.data(), u"wall"_s));
+        project.setCalculated(CurrentRun(project.data(), u"crack"_s));
+        QCOMPARE(StaleRuns(project.data()), QStringList());
+
+        const QString typed = project.text(u"crack", u"M");
+        project.setText(u"crack"_s, u"M"_s, u"80"_s);
+        project.setBoundaryType(BoundaryType::C);
+        project.setText(u"flotation"_s, u"H"_s, u"9"_s); // not in the report
+        QCOMPARE(StaleRuns(project.data()), (QStringList{u"wall"_s, u"crack"_s}));
+
+        project.setText(u"crack"_s, u"M"_s, typed);
+        project.setBoundaryType(BoundaryType::A);
+        QCOMPARE(StaleRuns(project.data()), QStringList());
+    }
+
     // The report holds each calculation once, in the report's order, whatever order they ran in.
     void calculatedInTheReportsOrder()
     {
