@@ -55,6 +55,7 @@ int RunReportCommand(char *program, const QStringList &args)
     if (const QString *problem = std::get_if<QString>(&parsed))
         return UsageError(u"report: "_s + *problem);
     const Options &options = std::get<Options>(parsed);
+    ShowQtMessages(options.verbose);
     if (options.help) {
         Write(stdout, ReportCommandHelp());
         return 0;
