@@ -55,12 +55,12 @@ std::variant<ReportRequest, int> ParseReportCommand(const QStringList &args)
     if (const QString *problem = std::get_if<QString>(&parsed))
         return UsageError(u"report: "_s + *problem);
     const Options &options = std::get<Options>(parsed);
-    ShowQtMessages(options.verbose);
     if (options.help) {
         Write(stdout, ReportCommandHelp());
         return 0;
     }
     ReportRequest request;
+    request.verbose = options.verbose;
     for (const auto &[name, value] : options.options) {
         if (name == u"input")
             request.input = value;
@@ -87,6 +87,7 @@ std::variant<ReportRequest, int> ParseReportCommand(const QStringList &args)
 
 int RunReport(char *program, const ReportRequest &request)
 {
+    ShowQtMessages(request.verbose);
     const Expected<ProjectData> read = ReadProjectFile(request.input);
     if (!read)
         return UsageError(read.fault());
