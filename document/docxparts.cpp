@@ -246,7 +246,7 @@ QByteArray Zip(const QList<ZipEntry> &entries)
     }
     if (zip_close(archive.get()) < 0)
         return {};
-    archive.release(); // closed and freed by zip_close
+    static_cast<void>(archive.release()); // closed and freed by zip_close
 
     if (zip_source_open(buffer.get()) < 0)
         return {};

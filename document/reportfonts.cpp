@@ -33,7 +33,7 @@ constexpr std::u16string_view kSongFaces[] = {
 QString FirstInstalled(std::span<const std::u16string_view> faces)
 {
     for (std::u16string_view face : faces) {
-        const QString family = QString::fromUtf16(face.data(), qsizetype(face.size()));
+        QString family = QString::fromUtf16(face.data(), qsizetype(face.size()));
         if (QFontDatabase::hasFamily(family))
             return family;
     }
