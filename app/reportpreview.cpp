@@ -177,7 +177,7 @@ ReportPreview::ReportPreview(ReportLayout report, ReportCommands &commands, QWid
     setZoom(kDefaultZoom / 100.0);
 
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
-    const auto addKeys = [this](QKeySequence keys, void (ReportPreview::*go)()) {
+    const auto addKeys = [this](const QKeySequence &keys, void (ReportPreview::*go)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, go);
     };
     addKeys(Qt::Key_Home, &ReportPreview::goToFirstPage);
