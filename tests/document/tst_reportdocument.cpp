@@ -518,7 +518,8 @@ private Q_SLOTS:
     void fullReportStaysSmall()
     {
         const QByteArray package = BuildReportDocument(FullStore(BoundaryType::A), kNow);
-        QVERIFY2(package.size() < 300 * 1024, qPrintable(QString::number(package.size())));
+        QVERIFY2(package.size() < qsizetype(300) * 1024,
+                 qPrintable(QString::number(package.size())));
     }
 
     // Typed texts go into the report as typed; what a document cannot hold is left out.
