@@ -90,6 +90,11 @@ constexpr MenuCommand kReportCommands[] = {
 };
 
 constexpr MenuCommand kHelpCommands[] = {
+    {u"actionTableCheck",
+     u"系数表与板理论对照",
+     QKeySequence::UnknownKey,
+     {},
+     [](MainWindow &w) { w.showTableCheck(); }},
     {u"actionAbout", u"关于", QKeySequence::UnknownKey, {}, [](MainWindow &w) { w.showAbout(); }},
 };
 

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "kernel/calculation.h"
 #include "kernel/message.h"
 
 #include <QList>
+
+#include <optional>
 
 class MessageBoxes;
 class QWidget;
@@ -13,3 +16,19 @@ class QWidget;
 // Shows the boxes of a refusal in order; after each box the field it names (an object name
 // within `window`) takes the focus with its whole text selected, so the last one keeps it.
 void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &refusal);
+
+// A calculation run from a window: the texts it ran on and what came of them.
+struct WindowRun
+{
+    CalculationRun run;
+    CalcOutcome outcome;
+};
+
+// Runs the calculation on the texts of `run` (in the context of the runs the report holds) under
+// the wait cursor, since a plate solution takes a moment. A refusal is shown (ShowRefusal); one
+// that offers another way asks with its last box instead, beside 确定 (the default, and the
+// answer of closing the box), and the way taken runs in turn on the texts with the offer's. The
+// run accepted, with its outcome; none when refused.
+std::optional<WindowRun> RunFromWindow(MessageBoxes &boxes, QWidget *window,
+                                       const Calculation &calculation, CalculationRun run,
+                                       const QList<CalculationRun> &calculated = {});

@@ -69,7 +69,8 @@ private Q_SLOTS:
                               u"配筋计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
         QCOMPARE(Texts(Menu(main, u"menuReport"_s)->actions()),
                  (QStringList{u"预览…"_s, u"导出 PDF…"_s, u"导出 Word…"_s, u"打印…"_s}));
-        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
+        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()),
+                 (QStringList{u"系数表与板理论对照"_s, u"关于"_s}));
     }
 
     void shortcuts_data()
@@ -83,6 +84,7 @@ private Q_SLOTS:
         QTest::newRow("project info") << u"actionProjectInfo"_s << QKeySequence();
         QTest::newRow("exit") << u"actionExit"_s << QKeySequence(u"Ctrl+Q"_s);
         QTest::newRow("about") << u"actionAbout"_s << QKeySequence();
+        QTest::newRow("table check") << u"actionTableCheck"_s << QKeySequence();
         QTest::newRow("wall") << u"actionWall"_s << QKeySequence(u"F5"_s);
         QTest::newRow("bottom slab") << u"actionBottomSlab"_s << QKeySequence(u"F6"_s);
         QTest::newRow("flotation") << u"actionFlotation"_s << QKeySequence(u"F7"_s);

@@ -132,7 +132,8 @@ private Q_SLOTS:
             const QJsonObject fields = root.value(calculation.name).toObject();
             QCOMPARE(fields.size(), calculation.fields.size());
             for (const FieldSpec &field : calculation.fields) {
-                const QString expected = !field.listed ? field.defaultText : u"C"_s;
+                // The wall's type is the boundary type's; the method the default's.
+                const QString expected = field.name == u"type" ? u"C"_s : field.defaultText;
                 QCOMPARE(fields.value(field.name).toString(), expected);
             }
         }
@@ -164,6 +165,19 @@ private Q_SLOTS:
             data.calculated.append(RunWithType(data, u"wall"_s, u"C"_s));
             data.texts[u"wall"_s][u"JD"_s] = u"abc"_s;
         }) << QStringList{u"wall"_s};
+        // A run taken by plate theory from a range box is kept so: the window texts are the
+        // tables'.
+        QTest::newRow("runs by plate theory") << NewWith([](ProjectData &data) {
+            data.texts[u"wall"_s][u"Lx"_s] = u"20"_s;
+            data.texts[u"wall"_s][u"Ly"_s] = u"5"_s;
+            data.texts[u"bottom"_s][u"Lb"_s] = u"20"_s;
+            for (const QString &name : {u"wall"_s, u"bottom"_s, u"crack"_s}) {
+                CalculationRun run = CurrentRun(data, name);
+                if (name != u"crack")
+                    run.texts.insert(u"method"_s, u"plate"_s);
+                data.calculated.append(run);
+            }
+        }) << QStringList{u"bottom"_s, u"wall"_s};
     }
 
     // A run whose texts are no longer the window texts keeps its own, so that the reopened
@@ -244,6 +258,23 @@ private Q_SLOTS:
                    data.texts[u"flotation"_s][u"H"_s] = u"4.5"_s;
                    data.calculated = {CurrentRun(data, u"wall"_s),
                                       CurrentRun(data, u"flotation"_s)};
+               });
+        QTest::newRow("a case file by plate theory")
+            << QByteArray(R"({"wall": {"type": "A", "Lx": "20", "method": "plate"},
+                 "bottom": {"method": "table"}})")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"wall"_s][u"Lx"_s] = u"20"_s;
+                   CalculationRun wall = CurrentRun(data, u"wall"_s);
+                   wall.texts.insert(u"method"_s, u"plate"_s);
+                   data.calculated = {wall, CurrentRun(data, u"bottom"_s)};
+               });
+        QTest::newRow("a project's method where no text was kept")
+            << ProjectWith(R"("bottom": {"Lb": "20", "method": "plate"}, "calculated": ["bottom"])")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"bottom"_s][u"Lb"_s] = u"20"_s;
+                   CalculationRun run = CurrentRun(data, u"bottom"_s);
+                   run.texts.insert(u"method"_s, u"plate"_s);
+                   data.calculated.append(run);
                });
         QTest::newRow("a case file with a boundary type of its own")
             << QByteArray(R"({"boundaryType": 3, "wall": {"type": "A"}})")
@@ -346,6 +377,8 @@ private Q_SLOTS:
             << ProjectWith(R"("bottom": {"La": 6.6})") << u"“bottom.La”应为文本，而不是数字"_s;
         QTest::newRow("a field as null")
             << ProjectWith(R"("crack": {"M": null})") << u"“crack.M”应为文本，而不是null"_s;
+        QTest::newRow("an unknown method") << QByteArray(R"({"bottom": {"method": "hand"}})")
+                                           << u"“bottom.method”应为table、plate之一"_s;
         QTest::newRow("an unknown wall type")
             << ProjectWith(R"("wall": {"type": "D"})") << u"“wall.type”应为A、B、C之一"_s;
         QTest::newRow("calculated as text")
