@@ -15,7 +15,7 @@
 #include "ui/formkit.h"
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
-#include "ui/outcomeview.h"
+#include "ui/windowrun.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

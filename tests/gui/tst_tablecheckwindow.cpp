@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Solving every panel takes a while in a debug build under the sanitizers.
-constexpr int kSolvingTime = 900 * 1000; // ms
+constexpr int kSolvingTime = 300 * 1000; // ms
 
 TableCheckWindow *OpenCheck(MainWindow &main)
 {

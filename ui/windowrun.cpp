@@ -1,34 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/outcomeview.h"
+#include "ui/windowrun.h"
 
 #include "project/registry.h"
 #include "ui/messageboxes.h"
+#include "ui/showrefusal.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr char16_t kOk[] = u"确定";
-
-void FocusField(QWidget *window, const QString &name)
-{
-    if (name.isEmpty())
-        return;
-    if (auto *box = window->findChild<QLineEdit *>(name)) {
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
-    } else if (auto *combo = window->findChild<QComboBox *>(name)) {
-        combo->setFocus(Qt::OtherFocusReason);
-        if (QLineEdit *edit = combo->lineEdit())
-            edit->selectAll();
-    }
-}
 
 CalcOutcome RunWaiting(const Calculation &calculation, const FieldTexts &texts,
                        const QList<CalculationRun> &calculated)
@@ -46,19 +29,11 @@ bool OfferTaken(MessageBoxes &boxes, QWidget *window, const QList<Message> &refu
     ShowRefusal(boxes, window, refusal.first(refusal.size() - 1));
     const Message &last = refusal.last();
     const int answer = boxes.ask(last, {offer.answer, QString::fromUtf16(kOk)}, 1);
-    FocusField(window, last.field);
+    FocusRefusedField(window, last.field);
     return answer == 0;
 }
 
 } // namespace
-
-void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &refusal)
-{
-    for (const Message &box : refusal) {
-        boxes.show(box);
-        FocusField(window, box.field);
-    }
-}
 
 std::optional<WindowRun> RunFromWindow(MessageBoxes &boxes, QWidget *window,
                                        const Calculation &calculation, CalculationRun run,

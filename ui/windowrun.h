@@ -4,7 +4,6 @@
 #pragma once
 
 #include "kernel/calculation.h"
-#include "kernel/message.h"
 
 #include <QList>
 
@@ -12,10 +11,6 @@
 
 class MessageBoxes;
 class QWidget;
-
-// Shows the boxes of a refusal in order; after each box the field it names (an object name
-// within `window`) takes the focus with its whole text selected, so the last one keeps it.
-void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &refusal);
 
 // A calculation run from a window: the texts it ran on and what came of them.
 struct WindowRun
