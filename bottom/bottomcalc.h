@@ -52,8 +52,11 @@ struct SlabMoments
 };
 
 // The numeric step: the checks of the window's button (numbers, none negative, then a two-way
-// span ratio), then the moments, refused when one overflows. By plate theory the span ratio is
-// the plate's (kPlateRatioReach), refused with the same message.
+// span ratio), then the moments, refused when one overflows. With CoefficientMethod::Plate any
+// side ratio up to kPlateRatioReach (else the same range message): the four coefficients are
+// the plate's, fixed on four edges at ν = 0 (plates/panelcolumns.h), written by
+// PlateCoefficient, then adjusted to μ = 1/6 as from the table; SlabMoments::plate names the
+// method.
 Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs,
                                         CoefficientMethod method = CoefficientMethod::Tables);
 

@@ -7,6 +7,7 @@
 #include "ui/messageboxes.h"
 #include "ui/showrefusal.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace {

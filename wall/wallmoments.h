@@ -86,7 +86,11 @@ Computed<WallMoments> ComputeWallTypeB(const WallInputs &inputs);
 Computed<WallMoments> ComputeWallTypeC(const WallInputs &inputs);
 
 // The numeric step of the wall button: the range check of the type first, then its calculation.
-// By plate theory the range is the plate's (kPlateRatioReach), refused with the type's message.
+// With CoefficientMethod::Plate any panel with a side ratio up to kPlateRatioReach: the
+// coefficients are the plate's values of the type's table columns (plates/panelcolumns.h; type A
+// at ν = 1/6 of q·Lx², B and C at ν = 0 of q·Lmin², then the type's own μ = 1/6 conversion),
+// written by PlateCoefficient, and WallMoments::plate names the method. A panel beyond the
+// plate's reach (a zero span included) is refused with the type's range message.
 Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &inputs,
                                   CoefficientMethod method = CoefficientMethod::Tables);
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;

@@ -198,9 +198,16 @@ private Q_SLOTS:
         QVERIFY(check->rect().contains(QRect(table->mapTo(check, QPoint()), table->size())));
         QTRY_VERIFY(check->model().rowCount() > 30);
         QVERIFY(table->verticalScrollBar()->isVisible());
-        for (int column = 0; column < check->model().columnCount(); ++column)
-            QVERIFY2(table->columnWidth(column) >= table->sizeHintForColumn(column),
-                     qPrintable(check->model().horizontalHeaderItem(column)->text()));
+        // Every text of the rows solved so far fits its column.
+        const QFontMetrics metrics(table->font());
+        const QStandardItemModel &model = check->model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QString text = model.item(row, column)->text();
+                QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text),
+                         qPrintable(model.horizontalHeaderItem(column)->text() + u' ' + text));
+            }
+        }
         check->close();
     }
 

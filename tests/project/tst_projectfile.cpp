@@ -440,7 +440,7 @@ private Q_SLOTS:
                "boundaryType）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")
-            << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q）"_s;
+            << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q, method）"_s;
         QTest::newRow("a case file's wall without its type")
             << QByteArray(R"({"wall": {"Lx": "6"}})") << u"缺少“wall.type”（A、B、C之一）"_s;
     }
