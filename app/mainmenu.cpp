@@ -158,7 +158,7 @@ void FillRecentMenu(QMenu *menu, MainWindow *window)
     menu->clear();
     const QStringList paths = window->session().recentFiles();
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString &path = paths[i];
         QString label = QDir::toNativeSeparators(path);
         label.replace(u'&', u"&&"_s);
         QAction *action = menu->addAction(u"&%1 %2"_s.arg(i + 1).arg(label));

@@ -161,7 +161,7 @@ TableCheckWindow::~TableCheckWindow()
 
 bool TableCheckWindow::isComplete() const
 {
-    return m_solving.isFinished();
+    return m_complete;
 }
 
 void TableCheckWindow::addRows(int begin, int end)
@@ -183,6 +183,8 @@ void TableCheckWindow::addRows(int begin, int end)
 
 void TableCheckWindow::complete()
 {
+    // The watcher reports the end after the last rows, which the future may hold unreported.
+    m_complete = true;
     unsetCursor();
     m_status->setText(QString::fromUtf16(kSolved)
                           .arg(m_model->rowCount())

@@ -24,7 +24,7 @@ public:
     explicit TableCheckWindow(QWidget *owner);
     ~TableCheckWindow() override;
 
-    // Whether every panel has been solved.
+    // Whether every panel has been solved and its rows shown.
     bool isComplete() const;
     const QStandardItemModel &model() const { return *m_model; }
 
@@ -41,4 +41,5 @@ private:
     QLabel *m_status;
     int m_panels = 0;
     int m_differing = 0;
+    bool m_complete = false;
 };

@@ -83,7 +83,7 @@ Coefficient PlateCoefficient(double value)
         return RoundedFixed(value, kMinDecimals);
     const int leading = int(std::floor(std::log10(std::abs(value))));
     const int decimals = std::clamp(kDigits - 1 - leading, kMinDecimals, kMaxPlateDecimals);
-    const Coefficient rounded = RoundedFixed(value, decimals);
+    Coefficient rounded = RoundedFixed(value, decimals);
     // Nothing left at the most decimals: a zero of the plate (My of a long slab at ν = 0).
     if (rounded.value == 0)
         return RoundedFixed(0.0, kMinDecimals);

@@ -20,7 +20,7 @@ WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, WallCoeffici
     m.plate = coefficients.plate;
     m.cornerDepth = coefficients.cornerDepth;
     m.span = std::move(span);
-    m.moments.reserve(2 * kMaxCoefficientColumns);
+    m.moments.reserve(qsizetype(2) * kMaxCoefficientColumns);
     // Each coefficient enters as the number read back from its text.
     const double l = m.span.value;
     const float d = m.loadDifference;

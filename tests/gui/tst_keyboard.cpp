@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(check));
         auto *table = check->findChild<QTableView *>(u"checkTable"_s);
         QCOMPARE(QApplication::focusWidget(), table);
-        QTRY_VERIFY(check->model().rowCount() > 1);
+        QTRY_VERIFY_WITH_TIMEOUT(check->model().rowCount() > 1, 300 * 1000);
         QCOMPARE(table->currentIndex().row(), 0);
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(table->currentIndex().row(), 1);

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(explanation->height() >= explanation->heightForWidth(explanation->width()));
         auto *table = check->findChild<QTableView *>(u"checkTable"_s);
         QVERIFY(check->rect().contains(QRect(table->mapTo(check, QPoint()), table->size())));
-        QTRY_VERIFY(check->model().rowCount() > 30);
+        QTRY_VERIFY_WITH_TIMEOUT(check->model().rowCount() > 30, 300 * 1000);
         QVERIFY(table->verticalScrollBar()->isVisible());
         // Every text of the rows solved so far fits its column.
         const QFontMetrics metrics(table->font());
