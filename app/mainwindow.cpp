@@ -7,6 +7,7 @@
 #include "app/projectinfodialog.h"
 #include "app/projectsession.h"
 #include "app/selectorwindow.h"
+#include "app/tablecheckwindow.h"
 #include "kernel/drawingid.h"
 #include "project/registry.h"
 #include "ui/drawingview.h"
@@ -14,7 +15,7 @@
 #include "ui/formkit.h"
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
-#include "ui/showrefusal.h"
+#include "ui/windowrun.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -275,15 +276,13 @@ void MainWindow::openCalculation(const Calculation &calculation)
 void MainWindow::calculateWall()
 {
     const Calculation &wall = *FindCalculation(kWallCalculation);
-    const CalculationRun run = CurrentRun(m_state.project.data(), wall.name);
-    const CalcOutcome outcome = RunCalculation(wall, run.texts);
-    if (!outcome.accepted()) {
-        ShowRefusal(m_boxes, m_inputs, outcome.refusal);
+    const std::optional<WindowRun> ran =
+        RunFromWindow(m_boxes, m_inputs, wall, CurrentRun(m_state.project.data(), wall.name));
+    if (!ran)
         return;
-    }
     // The wall's result is kept only once the user has seen it.
-    m_boxes.show(outcome.result);
-    m_state.project.setCalculated(run);
+    m_boxes.show(ran->outcome.result);
+    m_state.project.setCalculated(ran->run);
 }
 
 void MainWindow::openSelector()
@@ -328,6 +327,17 @@ void MainWindow::printReport()
 void MainWindow::showAbout()
 {
     m_boxes.show({MessageIcon::Information, u"关于程序"_s, QString::fromUtf16(kAboutLines), {}});
+}
+
+void MainWindow::showTableCheck()
+{
+    auto *window = findChild<TableCheckWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new TableCheckWindow(this);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
 }
 
 void MainWindow::editProjectInfo()

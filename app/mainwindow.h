@@ -51,6 +51,8 @@ public:
     void printReport();
     void showAbout();
     void openSelector();
+    // 系数表与板理论对照: the tables beside the plate, in a window of its own (one at a time).
+    void showTableCheck();
 
     // 工程信息: the project's particulars in a small dialog.
     void editProjectInfo();

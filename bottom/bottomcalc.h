@@ -9,6 +9,7 @@
 #include "kernel/inputfield.h"
 #include "kernel/numberformat.h"
 #include "kernel/shownmoment.h"
+#include "plates/platemethod.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,8 @@ struct SlabMoments
 {
     float ratio = 0;                         // Lx/Ly, five decimals, as the table is read
     float shorterSpan = 0;                   // Lmin, m, single precision
-    std::array<RoundedText, 4> coefficients; // five decimals
+    std::array<RoundedText, 4> coefficients; // five decimals from the table
+    std::optional<PlateMethod> plate = {};   // by plate theory instead (PlateCoefficient)
     // For Poisson's ratio 0, handed on as their three-decimal texts.
     std::array<RoundedText, 4> unadjusted;
     // The span moments adjusted to Poisson's ratio 1/6: Mx + My/6 and My + Mx/6.
@@ -50,14 +52,21 @@ struct SlabMoments
 };
 
 // The numeric step: the checks of the window's button (numbers, none negative, then a two-way
-// span ratio), then the moments, refused when one overflows.
-Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs);
+// span ratio), then the moments, refused when one overflows. With CoefficientMethod::Plate any
+// side ratio up to kPlateRatioReach (else the same range message): the four coefficients are
+// the plate's, fixed on four edges at ν = 0 (plates/panelcolumns.h), written by
+// PlateCoefficient, then adjusted to μ = 1/6 as from the table; SlabMoments::plate names the
+// method.
+Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs,
+                                        CoefficientMethod method = CoefficientMethod::Tables);
 
 // The texts of the result box and of the bottom-slab report section.
 CalcOutcome RenderBottomSlab(const BottomInputs &inputs, const SlabMoments &moments);
 
-// Both steps, as the window's button runs them.
-CalcOutcome CalcBottomSlab(const BottomInputs &inputs);
+// Both steps, as the window's button runs them. From the table, a slab beyond it that the plate
+// reaches is refused with the offer of the plate (PlateOffer).
+CalcOutcome CalcBottomSlab(const BottomInputs &inputs,
+                           CoefficientMethod method = CoefficientMethod::Tables);
 
 // The bottom slab as the registry lists it.
 const Calculation &BottomCalculation();

@@ -48,9 +48,8 @@ QString Help()
             if (!f.unit.isEmpty())
                 line += u" ("_s + f.unit + u")"_s;
             if (f.listed)
-                line += u": "_s + f.choices.join(u'|') + u", required"_s;
-            else
-                line += u", default "_s + f.defaultText;
+                line += u": "_s + f.choices.join(u'|');
+            line += IsRequired(f) ? u", required"_s : u", default "_s + f.defaultText;
             help += line + u"\n"_s;
         }
     }
@@ -84,7 +83,7 @@ int RunOptionsCommand(const Calculation &command, const Options &options)
         texts.insert(name, value);
     }
     for (const FieldSpec &f : command.fields) {
-        if (f.listed && !texts.contains(f.name))
+        if (IsRequired(f) && !texts.contains(f.name))
             return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') +
                               u")"_s);
     }

@@ -24,6 +24,14 @@ CalculationRun CurrentRun(const ProjectData &data, const QString &calculation)
     CalculationRun run{calculation, data.texts.value(calculation)};
     if (calculation == kWallCalculation)
         run.texts.insert(kWallTypeField.toString(), BoundaryTypeLetter(data.boundaryType));
+    // A listed field with a default (the method of the coefficients) is the default's until a
+    // run is taken another way.
+    if (const Calculation *calc = FindCalculation(calculation)) {
+        for (const FieldSpec &field : calc->fields) {
+            if (field.listed && !IsRequired(field))
+                run.texts.insert(field.name, field.defaultText);
+        }
+    }
     return run;
 }
 

@@ -208,6 +208,17 @@ void SetWindowTexts(ProjectData &data, const Calculation &calculation, const Fie
     }
 }
 
+// The texts given for a calculation's listed fields, which its run takes over its window's.
+FieldTexts ListedTexts(const Calculation &calculation, const FieldTexts &given)
+{
+    FieldTexts listed;
+    for (const FieldSpec &field : calculation.fields) {
+        if (field.listed && given.contains(field.name))
+            listed.insert(field.name, given.value(field.name));
+    }
+    return listed;
+}
+
 std::optional<BoundaryType> WallTypeIn(const FieldTexts &texts)
 {
     return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString()));
@@ -341,6 +352,7 @@ Expected<ProjectData> ReadProject(const QJsonObject &root)
         data.boundaryType = *type;
     }
     std::optional<BoundaryType> wallType;
+    QHash<QString, FieldTexts> listed;
     for (const Calculation &calculation : Calculations()) {
         if (!root.contains(calculation.name))
             continue;
@@ -349,6 +361,7 @@ Expected<ProjectData> ReadProject(const QJsonObject &root)
         if (!given)
             return Read::Failed(given.fault());
         SetWindowTexts(data, calculation, *given);
+        listed.insert(calculation.name, ListedTexts(calculation, *given));
         if (calculation.name == kWallCalculation)
             wallType = WallTypeIn(*given);
     }
@@ -386,6 +399,7 @@ Expected<ProjectData> ReadProject(const QJsonObject &root)
         ProjectData source = kept == reportInputs.constEnd() ? data : defaults;
         source.boundaryType = wallType.value_or(data.boundaryType);
         CalculationRun run = CurrentRun(source, calculation.name);
+        run.texts.insert(listed.value(calculation.name));
         if (kept != reportInputs.constEnd())
             run.texts.insert(*kept);
         data.calculated.append(run);
@@ -419,7 +433,7 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
         if (!texts)
             return Read::Failed(texts.fault());
         for (const FieldSpec &field : calculation->fields) {
-            if (field.listed && !texts->contains(field.name))
+            if (IsRequired(field) && !texts->contains(field.name))
                 return Read::Failed(QString::fromUtf16(kRequired).arg(Joined(it.key(), field.name),
                                                                       field.choices.join(u"、"_s)));
         }
@@ -439,7 +453,9 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
             continue;
         ProjectData source = data;
         source.boundaryType = wallType.value_or(data.boundaryType);
-        data.calculated.append(CurrentRun(source, calculation.name));
+        CalculationRun run = CurrentRun(source, calculation.name);
+        run.texts.insert(ListedTexts(calculation, given.value(calculation.name)));
+        data.calculated.append(run);
     }
     return data;
 }

@@ -70,7 +70,8 @@ private Q_SLOTS:
                               u"配筋计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
         QCOMPARE(Texts(Menu(main, u"menuReport"_s)->actions()),
                  (QStringList{u"预览…"_s, u"导出 PDF…"_s, u"导出 Word…"_s, u"打印…"_s}));
-        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
+        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()),
+                 (QStringList{u"系数表与板理论对照"_s, u"关于"_s}));
     }
 
     // The keys of the 文件 and 计算书 menus, pressed on the main window, do their commands: a file

@@ -3,6 +3,7 @@
 
 #include "guitest.h"
 
+#include "app/tablecheckwindow.h"
 #include "ui/formkit.h"
 #include "ui/messagedialog.h"
 
@@ -17,7 +18,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <cmath>
@@ -171,6 +174,43 @@ private Q_SLOTS:
                 QVERIFY2(label->width() >= label->sizeHint().width(), "the page number is cut");
         }
         preview->close();
+    }
+
+    // 系数表与板理论对照 stands whole on the screen with its explanation whole; its entries
+    // scroll, and no column cuts its texts.
+    void tableCheckFits()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        CentreOnScreen(&main);
+        main.show();
+        main.findChild<QAction *>(u"actionTableCheck"_s)->trigger();
+        auto *check = main.findChild<TableCheckWindow *>();
+        QVERIFY(check);
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        QVERIFY2(Available().contains(Whole(check)),
+                 qPrintable(u"the window leaves the screen: %1,%2 %3×%4"_s.arg(check->x())
+                                .arg(check->y())
+                                .arg(Whole(check).width())
+                                .arg(Whole(check).height())));
+        auto *explanation = check->findChild<QLabel *>(u"explanation"_s);
+        QVERIFY(explanation->height() >= explanation->heightForWidth(explanation->width()));
+        auto *table = check->findChild<QTableView *>(u"checkTable"_s);
+        QVERIFY(check->rect().contains(QRect(table->mapTo(check, QPoint()), table->size())));
+        QTRY_VERIFY_WITH_TIMEOUT(check->model().rowCount() > 30, 300 * 1000);
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        // Every text of the rows solved so far fits its column.
+        const QFontMetrics metrics(table->font());
+        const QStandardItemModel &model = check->model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QString text = model.item(row, column)->text();
+                QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text),
+                         qPrintable(model.horizontalHeaderItem(column)->text() + u' ' + text));
+            }
+        }
+        check->close();
     }
 
     // A result box stays on the screen however long its text: long lines wrap, even where they

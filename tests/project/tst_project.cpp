@@ -281,7 +281,8 @@ private Q_SLOTS:
         QCOMPARE(Order(project), CalculationNames());
     }
 
-    // A run made now is the calculation's texts; the wall's carries the selector's type.
+    // A run made now is the calculation's texts; the wall's carries the selector's type, and
+    // the wall and the bottom slab take their coefficients from the tables.
     void currentRun()
     {
         ProjectData data = NewProjectData();
@@ -290,7 +291,11 @@ private Q_SLOTS:
         const CalculationRun wall = CurrentRun(data, u"wall"_s);
         FieldTexts expected = data.texts.value(u"wall"_s);
         expected.insert(u"type"_s, u"C"_s);
+        expected.insert(u"method"_s, u"table"_s);
         QCOMPARE(wall, (CalculationRun{u"wall"_s, expected}));
+        FieldTexts bottom = data.texts.value(u"bottom"_s);
+        bottom.insert(u"method"_s, u"table"_s);
+        QCOMPARE(CurrentRun(data, u"bottom"_s), (CalculationRun{u"bottom"_s, bottom}));
         QCOMPARE(CurrentRun(data, u"crack"_s),
                  (CalculationRun{u"crack"_s, data.texts.value(u"crack"_s)}));
     }

@@ -134,7 +134,8 @@ private Q_SLOTS:
             const QJsonObject fields = root.value(calculation.name).toObject();
             QCOMPARE(fields.size(), calculation.fields.size());
             for (const FieldSpec &field : calculation.fields) {
-                const QString expected = !field.listed ? field.defaultText : u"C"_s;
+                // The wall's type is the boundary type's; the method the default's.
+                const QString expected = field.name == u"type" ? u"C"_s : field.defaultText;
                 QCOMPARE(fields.value(field.name).toString(), expected);
             }
         }
@@ -166,6 +167,19 @@ private Q_SLOTS:
             data.calculated.append(RunWithType(data, u"wall"_s, u"C"_s));
             data.texts[u"wall"_s][u"JD"_s] = u"abc"_s;
         }) << QStringList{u"wall"_s};
+        // A run taken by plate theory from a range box is kept so: the window texts are the
+        // tables'.
+        QTest::newRow("runs by plate theory") << NewWith([](ProjectData &data) {
+            data.texts[u"wall"_s][u"Lx"_s] = u"20"_s;
+            data.texts[u"wall"_s][u"Ly"_s] = u"5"_s;
+            data.texts[u"bottom"_s][u"Lb"_s] = u"20"_s;
+            for (const QString &name : {u"wall"_s, u"bottom"_s, u"crack"_s}) {
+                CalculationRun run = CurrentRun(data, name);
+                if (name != u"crack")
+                    run.texts.insert(u"method"_s, u"plate"_s);
+                data.calculated.append(run);
+            }
+        }) << QStringList{u"bottom"_s, u"wall"_s};
     }
 
     // A run whose texts are no longer the window texts keeps its own, so that the reopened
@@ -296,6 +310,23 @@ private Q_SLOTS:
                    data.calculated = {CurrentRun(data, u"wall"_s),
                                       CurrentRun(data, u"flotation"_s)};
                });
+        QTest::newRow("a case file by plate theory")
+            << QByteArray(R"({"wall": {"type": "A", "Lx": "20", "method": "plate"},
+                 "bottom": {"method": "table"}})")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"wall"_s][u"Lx"_s] = u"20"_s;
+                   CalculationRun wall = CurrentRun(data, u"wall"_s);
+                   wall.texts.insert(u"method"_s, u"plate"_s);
+                   data.calculated = {wall, CurrentRun(data, u"bottom"_s)};
+               });
+        QTest::newRow("a project's method where no text was kept")
+            << ProjectWith(R"("bottom": {"Lb": "20", "method": "plate"}, "calculated": ["bottom"])")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"bottom"_s][u"Lb"_s] = u"20"_s;
+                   CalculationRun run = CurrentRun(data, u"bottom"_s);
+                   run.texts.insert(u"method"_s, u"plate"_s);
+                   data.calculated.append(run);
+               });
         QTest::newRow("a case file with a boundary type of its own")
             << QByteArray(R"({"boundaryType": 3, "wall": {"type": "A"}})")
             << NewWith([](ProjectData &data) {
@@ -397,6 +428,8 @@ private Q_SLOTS:
             << ProjectWith(R"("bottom": {"La": 6.6})") << u"“bottom.La”应为文本，而不是数字"_s;
         QTest::newRow("a field as null")
             << ProjectWith(R"("crack": {"M": null})") << u"“crack.M”应为文本，而不是null"_s;
+        QTest::newRow("an unknown method") << QByteArray(R"({"bottom": {"method": "hand"}})")
+                                           << u"“bottom.method”应为table、plate之一"_s;
         QTest::newRow("an unknown wall type")
             << ProjectWith(R"("wall": {"type": "D"})") << u"“wall.type”应为A、B、C之一"_s;
         QTest::newRow("calculated as text")
@@ -474,7 +507,7 @@ private Q_SLOTS:
                "boundaryType, numberLocale）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")
-            << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q）"_s;
+            << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q, method）"_s;
         QTest::newRow("a case file's wall without its type")
             << QByteArray(R"({"wall": {"Lx": "6"}})") << u"缺少“wall.type”（A、B、C之一）"_s;
     }
