@@ -39,7 +39,13 @@ QStringList StaleRuns(const ProjectData &data)
 {
     QStringList stale;
     for (const CalculationRun &run : data.calculated) {
-        if (run != CurrentRun(data, run.calculation))
+        CalculationRun current = CurrentRun(data, run.calculation);
+        // The way a run was taken (the plate instead of the tables) is no window's text.
+        for (const FieldSpec &field : FindCalculation(run.calculation)->fields) {
+            if (field.listed && !IsRequired(field))
+                current.texts.insert(field.name, run.texts.value(field.name));
+        }
+        if (run != current)
             stale.append(run.calculation);
     }
     return stale;

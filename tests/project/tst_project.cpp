@@ -191,12 +191,17 @@ private Q_SLOTS:
     }
 
     // The report's run of a calculation goes stale when a window's text or the wall's type
-    // changes after it, and is current again when they are typed back.
+    // changes after it, and is current again when they are typed back; the way it was taken is
+    // no input.
     void staleRuns()
     {
         Project project;
         project.setCalculated(CurrentRun(project.data(), u"wall"_s));
         project.setCalculated(CurrentRun(project.data(), u"crack"_s));
+        // Taken by the plate, on the window's texts: current.
+        CalculationRun byPlate = CurrentRun(project.data(), u"bottom"_s);
+        byPlate.texts.insert(u"method"_s, u"plate"_s);
+        project.setCalculated(byPlate);
         QCOMPARE(StaleRuns(project.data()), QStringList());
 
         const QString typed = project.text(u"crack", u"M");
