@@ -40,7 +40,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected"); // every column, or the first ones
 
         const auto row = [](const char *name, const char *table, const char *lx, const char *ly,
-                            QStringList expected) {
+                            const QStringList &expected) {
             QTest::newRow(name) << QString::fromLatin1(table) << QString::fromLatin1(lx)
                                 << QString::fromLatin1(ly) << expected;
         };
