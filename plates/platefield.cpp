@@ -277,7 +277,7 @@ Eigen::VectorXd PlateField::reactionSplines(Side side) const
         // The slope of the end's B-spline along the end side's outward normal; the next one's
         // is its opposite, and no other has a slope there.
         const std::vector<double> &u = along.knots();
-        const double firstSpan = far ? 1 - u[size_t(m - 1)] : u[size_t(kSplineDegree + 1)];
+        const double firstSpan = far ? 1 - u[size_t(m - 1)] : u[size_t(kSplineDegree) + 1];
         const double slopeOut = kSplineDegree / (lengthAlong * firstSpan);
         for (Eigen::Index k = 0; k < q.nodes.size(); ++k) {
             const double s = q.nodes[k];

@@ -43,8 +43,8 @@ struct Setup
 // locale is not generated here.
 std::optional<QString> SystemMessageIn(const QString &lang, int error)
 {
-    const locale_t locale = ::newlocale(LC_ALL_MASK, lang.toLatin1().constData(), locale_t(0));
-    if (locale == locale_t(0))
+    const locale_t locale = ::newlocale(LC_ALL_MASK, lang.toLatin1().constData(), nullptr);
+    if (locale == nullptr)
         return std::nullopt;
     const QString message = QString::fromUtf8(::strerror_l(error, locale));
     ::freelocale(locale);
