@@ -68,8 +68,10 @@ int RunCaseCommand(const Calculation &calculation, const QStringList &args)
         if (option == u"input") {
             input = value;
         } else if (option == u"show") {
+            // A lambda may not capture a structured binding (before C++20's later compilers).
+            const QString &shown = value;
             const auto word = std::ranges::find_if(
-                kShowWords, [&](const ShowWord &w) { return value == QStringView(w.word); });
+                kShowWords, [&](const ShowWord &w) { return shown == QStringView(w.word); });
             if (word == std::end(kShowWords) || (word->show == Show::Json && !calculation.json))
                 return UsageError(name + u": --show takes "_s + ShowChoices(calculation));
             show = word->show;
