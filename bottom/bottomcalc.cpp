@@ -123,25 +123,23 @@ InputFields<BottomInputs> BottomFields()
     return kFields;
 }
 
-Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
+namespace {
+
+// The numbers and signs of the window's texts, in its order.
+std::optional<Message> CheckSlabTexts(const BottomInputs &in)
 {
     if (std::optional<Message> error = FirstNonNumber(BottomFields(), in, kCheckOrder))
-        return Computed<SlabMoments>::Refused(*error);
-    if (std::optional<Message> error = FirstNegative(BottomFields(), in, kCheckOrder))
-        return Computed<SlabMoments>::Refused(*error);
-    const std::optional<CoefficientReading> reading =
-        ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);
-    if (!IsTwoWaySlab(in) || !reading)
-        return Computed<SlabMoments>::Refused(RangeError(QString::fromUtf16(kRangeMessage)));
+        return error;
+    return FirstNegative(BottomFields(), in, kCheckOrder);
+}
 
+// The moments of texts that passed the checks, on the four coefficients of the slab table's
+// columns; refused when one overflows.
+Computed<SlabMoments> MomentsOn(const BottomInputs &in, const std::array<Coefficient, 4> &c)
+{
     SlabMoments m;
     m.ratio = *SideRatio(in.La, in.Lb);
-    for (size_t i = 0; i < kMoments; ++i) {
-        double value = reading->values[i];
-        if (i == M0y)
-            value = double(float(value)); // the M0y coefficient passes through single precision
-        m.coefficients[i] = RoundedCoefficient(value);
-    }
+    m.coefficients = c;
     // The shorter span (Ly on a tie), compared as the locale reads the spans: leading numbers
     // would take "1,200" for no longer than "1,000".
     const double lx = *ParseNumber(in.La);
@@ -163,6 +161,43 @@ Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
     m.moments = {shown(u"Mx"_s, m.adjusted[AdjustedMx]), shown(u"My"_s, m.adjusted[AdjustedMy]),
                  shown(u"M0x"_s, moment[M0x]), shown(u"M0y"_s, moment[M0y])};
     return RefusedUnlessFinite(std::move(m), BottomFields(), in);
+}
+
+} // namespace
+
+std::optional<Message> SlabRangeCheck(const BottomInputs &in)
+{
+    if (!ParseNumber(in.La) || !ParseNumber(in.Lb) ||
+        (IsTwoWaySlab(in) && ReadCoefficients(SlabCoefficientTable, in.La, in.Lb)))
+        return std::nullopt;
+    return RangeError(QString::fromUtf16(kRangeMessage));
+}
+
+Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
+{
+    if (std::optional<Message> error = CheckSlabTexts(in))
+        return Computed<SlabMoments>::Refused(*error);
+    if (std::optional<Message> range = SlabRangeCheck(in))
+        return Computed<SlabMoments>::Refused(*range);
+    const std::optional<CoefficientReading> reading =
+        ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);
+    std::array<Coefficient, 4> coefficients;
+    for (size_t i = 0; i < kMoments; ++i) {
+        double value = reading->values[i];
+        if (i == M0y)
+            value = double(float(value)); // the M0y coefficient passes through single precision
+        coefficients[i] = RoundedCoefficient(value);
+    }
+    return MomentsOn(in, coefficients);
+}
+
+Computed<SlabMoments> ComputeBottomSlabWith(const BottomInputs &in, const CoefficientSet &c)
+{
+    if (std::optional<Message> error = CheckSlabTexts(in))
+        return Computed<SlabMoments>::Refused(*error);
+    if (!SideRatio(in.La, in.Lb))
+        return Computed<SlabMoments>::Refused(RangeError(QString::fromUtf16(kRangeMessage)));
+    return MomentsOn(in, {c[0], c[1], c[2], c[3]});
 }
 
 CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m, const SlabNames &names)

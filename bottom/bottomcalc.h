@@ -9,11 +9,13 @@
 #include "kernel/inputfield.h"
 #include "kernel/numberformat.h"
 #include "kernel/shownmoment.h"
+#include "plates/coefficienttable.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <tuple>
 
 // The inputs of the bottom-slab window, as typed.
@@ -52,6 +54,15 @@ struct SlabMoments
 // The numeric step: the checks of the window's button (numbers, none negative, then a two-way
 // span ratio), then the moments, refused when one overflows.
 Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs);
+
+// The range message of spans that are numbers, not negative, whose ratio lies outside the
+// slab table (a zero span included); none otherwise.
+std::optional<Message> SlabRangeCheck(const BottomInputs &inputs);
+
+// The same on coefficients found elsewhere than in the table (the plate solution of a slab
+// beyond it), in the table's columns: the checks of numbers and signs, then the moments.
+Computed<SlabMoments> ComputeBottomSlabWith(const BottomInputs &inputs,
+                                            const CoefficientSet &coefficients);
 
 // The names the texts give the slab: the heading line and the line of its edge condition. The
 // bottom slab's own, or those of another slab fixed on four edges (the whole tank's cover).

@@ -8,9 +8,7 @@
 #include <vector>
 
 // Every entry of the coefficient tables beside the plate solution of its panel, read as the
-// program reads the tables: type A (three edges fixed, the top free) at ν = 1/6 in q·Lx², types
-// B (the top simply supported) and C (all fixed; the bottom slab reads its uniform table) at
-// ν = 0 in q·Lmin². The triangular tables are the hydrostatic load, largest at the bottom edge.
+// program reads the tables (the panels as plates/platecoefficients.h states them).
 
 struct TableCheckRow
 {
@@ -21,12 +19,11 @@ struct TableCheckRow
     double tableValue = 0;
     double plateValue = 0;
     // False for type A's M0xz: the corner where the free edge meets a fixed side is singular,
-    // and its plate value is Mx on the side kM0xzBelowTop·Lmin below the top.
+    // and its plate value is Mx on the side kM0xzBelowTop·Lmin below the top
+    // (plates/platecoefficients.h).
     bool compared = true;
 
     double difference() const { return plateValue - tableValue; }
 };
-
-inline constexpr double kM0xzBelowTop = 0.05;
 
 std::vector<TableCheckRow> TableCheckRows();

@@ -75,12 +75,22 @@ std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
 namespace {
 
 // The numbers of inputs that passed the checks of the type, refused when one overflows.
+Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in,
+                                     const WallCoefficients &c)
+{
+    WallMoments m = type == BoundaryType::A   ? MomentsOfTypeA(in, c)
+                    : type == BoundaryType::B ? MomentsOfTypeB(in, c)
+                                              : MomentsOfTypeC(in, c);
+    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+}
+
+// The coefficients of a panel within the type's tables.
 Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in)
 {
-    WallMoments m = type == BoundaryType::A   ? MomentsOfTypeA(in)
-                    : type == BoundaryType::B ? MomentsOfTypeB(in)
-                                              : MomentsOfTypeC(in);
-    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+    const auto [uniform, triangular] = WallTablesOf(type);
+    return CheckedMoments(type, in,
+                          {*LookupCoefficients(*uniform, in.Lx, in.Ly),
+                           *LookupCoefficients(*triangular, in.Lx, in.Ly)});
 }
 
 // The boxes of the inputs that are not numbers, else those of the values out of range, else the
@@ -132,6 +142,20 @@ Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &in)
     if (QList<Message> boxes = InputRefusal(in); !boxes.isEmpty())
         return Computed<WallMoments>::Refused(boxes);
     return CheckedMoments(type, in);
+}
+
+std::pair<const CoefficientTable *, const CoefficientTable *> WallTablesOf(BoundaryType type)
+{
+    const TypeRange range = RangeOf(type);
+    return {range.uniform, range.triangular};
+}
+
+Computed<WallMoments> ComputeWallWith(BoundaryType type, const WallInputs &in,
+                                      const WallCoefficients &coefficients)
+{
+    if (QList<Message> boxes = InputRefusal(in); !boxes.isEmpty())
+        return Computed<WallMoments>::Refused(boxes);
+    return CheckedMoments(type, in, coefficients);
 }
 
 CalcOutcome RenderWall(const WallInputs &in, const WallMoments &m)

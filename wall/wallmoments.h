@@ -15,6 +15,7 @@
 #include <array>
 #include <span>
 #include <tuple>
+#include <utility>
 
 // The moments of one load by table column, kN·m per metre, unrounded.
 using ColumnMoments = std::array<double, kMaxCoefficientColumns>;
@@ -74,6 +75,21 @@ Computed<WallMoments> ComputeWallTypeC(const WallInputs &inputs);
 
 // The numeric step of the wall button: the range check of the type first, then its calculation.
 Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &inputs);
+
+// The coefficients of a type's uniform and triangular loads, in the columns of its tables.
+struct WallCoefficients
+{
+    CoefficientSet uniform;
+    CoefficientSet triangular;
+};
+
+// The uniform and the triangular table of a type.
+std::pair<const CoefficientTable *, const CoefficientTable *> WallTablesOf(BoundaryType type);
+
+// The numeric step on coefficients found elsewhere than in the tables (the plate solution of a
+// panel beyond them): the type's input checks without its range, then the moments.
+Computed<WallMoments> ComputeWallWith(BoundaryType type, const WallInputs &inputs,
+                                      const WallCoefficients &coefficients);
 
 // The texts of the result box and of the wall section of the report, with its two drawings,
 // written from the numbers and the inputs they were computed from.

@@ -16,10 +16,11 @@
 // Pieces that the three wall calculations share: for their numbers (wall/wallmoments.cpp) and for
 // their texts (wall/wallsection.cpp).
 
-// The numbers of each type, from inputs that passed its checks; a number may overflow.
-WallMoments MomentsOfTypeA(const WallInputs &in);
-WallMoments MomentsOfTypeB(const WallInputs &in);
-WallMoments MomentsOfTypeC(const WallInputs &in);
+// The numbers of each type, from inputs that passed its checks, on the coefficients of its two
+// tables (or of the plate solution in their place); a number may overflow.
+WallMoments MomentsOfTypeA(const WallInputs &in, const WallCoefficients &c);
+WallMoments MomentsOfTypeB(const WallInputs &in, const WallCoefficients &c);
+WallMoments MomentsOfTypeC(const WallInputs &in, const WallCoefficients &c);
 
 // The numbers every type starts from: the pressures, Pb − Pa, the coefficients, the span and the
 // moments of the three loads by column on it.

@@ -5,7 +5,6 @@
 
 #include "kernel/drawingid.h"
 #include "kernel/numberformat.h"
-#include "plates/coefficienttables.h"
 #include "wall/wallsection.h"
 
 #include <array>
@@ -36,12 +35,11 @@ constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
 
 } // namespace
 
-WallMoments MomentsOfTypeA(const WallInputs &in)
+WallMoments MomentsOfTypeA(const WallInputs &in, const WallCoefficients &c)
 {
     // Type A takes its moments on the horizontal span itself, unrounded.
     const WallValues v = WallInputValues(in);
-    WallMoments m = MomentsByColumn(BoundaryType::A, v, *LookupUniformA(in.Lx, in.Ly),
-                                    *LookupTriangularA(in.Lx, in.Ly), {in.Lx, v.lx});
+    WallMoments m = MomentsByColumn(BoundaryType::A, v, c.uniform, c.triangular, {in.Lx, v.lx});
     const double lx = v.lx;
     m.spanSquared = lx * lx;
     m.uniformLoad = lx * lx * m.pressures.Pa;

@@ -4,7 +4,6 @@
 #include "wall/wallcalc.h"
 
 #include "kernel/numberformat.h"
-#include "plates/coefficienttables.h"
 #include "wall/wallsection.h"
 
 #include <array>
@@ -39,11 +38,10 @@ constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
 
 } // namespace
 
-WallMoments MomentsOfTypeB(const WallInputs &in)
+WallMoments MomentsOfTypeB(const WallInputs &in, const WallCoefficients &c)
 {
     const WallValues v = WallInputValues(in);
-    WallMoments m = MomentsByColumn(BoundaryType::B, v, *LookupUniformB(in.Lx, in.Ly),
-                                    *LookupTriangularB(in.Lx, in.Ly), ShorterSide(v));
+    WallMoments m = MomentsByColumn(BoundaryType::B, v, c.uniform, c.triangular, ShorterSide(v));
     SetShorterSideLoads(m, v.hw);
     // The superposed moments are handed on as their three-decimal texts; Poisson's ratio 1/6
     // converts the span moments, the support moments stay as they are.

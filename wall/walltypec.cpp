@@ -4,7 +4,6 @@
 #include "wall/wallcalc.h"
 
 #include "kernel/numberformat.h"
-#include "plates/coefficienttables.h"
 #include "wall/wallsection.h"
 
 #include <array>
@@ -56,11 +55,10 @@ constexpr std::array<const char16_t *, kTriangular> kWaterLabels = {
 
 } // namespace
 
-WallMoments MomentsOfTypeC(const WallInputs &in)
+WallMoments MomentsOfTypeC(const WallInputs &in, const WallCoefficients &c)
 {
     const WallValues v = WallInputValues(in);
-    WallMoments m = MomentsByColumn(BoundaryType::C, v, *LookupUniformC(in.Lx, in.Ly),
-                                    *LookupTriangularC(in.Lx, in.Ly), ShorterSide(v));
+    WallMoments m = MomentsByColumn(BoundaryType::C, v, c.uniform, c.triangular, ShorterSide(v));
     SetShorterSideLoads(m, v.hw);
     // The bottom-edge moment takes Pb − Pa unrounded; the others in single precision.
     const double l = m.span.value;
