@@ -64,9 +64,10 @@ private Q_SLOTS:
         QCOMPARE(Texts(Menu(main, u"menuFile"_s)->actions()),
                  (QStringList{u"新建"_s, u"打开…"_s, u"保存"_s, u"另存为…"_s, u"-"_s,
                               u"最近打开的文件"_s, u"-"_s, u"工程信息…"_s, u"-"_s, u"退出"_s}));
-        QCOMPARE(Texts(Menu(main, u"menuCalculation"_s)->actions()),
-                 (QStringList{u"计算壁板"_s, u"计算底板"_s, u"抗浮验算"_s, u"裂缝验算"_s,
-                              u"配筋计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
+        QCOMPARE(
+            Texts(Menu(main, u"menuCalculation"_s)->actions()),
+            (QStringList{u"计算壁板"_s, u"计算底板"_s, u"抗浮验算"_s, u"裂缝验算"_s, u"配筋计算"_s,
+                         u"水池整体计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
         QCOMPARE(Texts(Menu(main, u"menuReport"_s)->actions()),
                  (QStringList{u"预览…"_s, u"导出 PDF…"_s, u"导出 Word…"_s, u"打印…"_s}));
         QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
@@ -88,6 +89,7 @@ private Q_SLOTS:
         QTest::newRow("flotation") << u"actionFlotation"_s << QKeySequence(u"F7"_s);
         QTest::newRow("crack width") << u"actionCrackWidth"_s << QKeySequence(u"F8"_s);
         QTest::newRow("design") << u"actionDesign"_s << QKeySequence(u"F9"_s);
+        QTest::newRow("tank") << u"actionTank"_s << QKeySequence(u"F10"_s);
         QTest::newRow("selector") << u"actionSelector"_s << QKeySequence(u"F4"_s);
         QTest::newRow("preview") << u"actionPreview"_s << QKeySequence(u"Ctrl+Shift+P"_s);
         QTest::newRow("export pdf") << u"actionExportPdf"_s << QKeySequence();
@@ -147,6 +149,7 @@ private Q_SLOTS:
         QTest::newRow("抗浮验算") << u"actionFlotation"_s << u"Form5"_s << QString();
         QTest::newRow("裂缝验算") << u"actionCrackWidth"_s << u"Form4"_s << QString();
         QTest::newRow("配筋计算") << u"actionDesign"_s << u"Form6"_s << QString();
+        QTest::newRow("水池整体计算") << u"actionTank"_s << u"Form7"_s << QString();
         QTest::newRow("板的边界条件") << u"actionSelector"_s << u"Form2"_s << QString();
         QTest::newRow("打印计算书") << u"actionPrint"_s << QString() << u"错误"_s;
     }

@@ -403,7 +403,7 @@ private Q_SLOTS:
             << u"“crack.M”的文本有32768个字符，超过了文本框最多可容纳的32767个字符"_s;
         QTest::newRow("a case file with an unknown key")
             << QByteArray(R"({"roof": {}})")
-            << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
+            << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, tank, "
                "boundaryType）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")
