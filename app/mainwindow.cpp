@@ -14,7 +14,7 @@
 #include "ui/formkit.h"
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
-#include "ui/outcomeview.h"
+#include "ui/showrefusal.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

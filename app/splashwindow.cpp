@@ -3,7 +3,7 @@
 
 #include "app/splashwindow.h"
 
-#include "app/trapped.h"
+#include "app/startupfailure.h"
 #include "ui/formkit.h"
 
 #include <QCloseEvent>

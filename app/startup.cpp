@@ -5,7 +5,7 @@
 
 #include "app/projectsession.h"
 #include "app/splashwindow.h"
-#include "app/trapped.h"
+#include "app/startupfailure.h"
 #include "ui/formkit.h"
 
 #include <QCoreApplication>

@@ -49,7 +49,7 @@ std::optional<QString> OutputProblem(const QString &output, const QString &input
 
 } // namespace
 
-int RunReportCommand(char *program, const QStringList &args)
+std::variant<ReportRequest, int> ParseReportCommand(const QStringList &args)
 {
     const std::variant<Options, QString> parsed = ParseOptions(args, u"a file name"_s);
     if (const QString *problem = std::get_if<QString>(&parsed))
@@ -59,30 +59,34 @@ int RunReportCommand(char *program, const QStringList &args)
         Write(stdout, ReportCommandHelp());
         return 0;
     }
-    QString input;
-    QString output;
+    ReportRequest request;
     for (const auto &[name, value] : options.options) {
         if (name == u"input")
-            input = value;
+            request.input = value;
         else if (name == u"out")
-            output = value;
+            request.output = value;
         else
             return UsageError(u"report: unknown argument '--"_s + name + u"'"_s);
     }
-    if (input.isEmpty() || output.isEmpty())
+    if (request.input.isEmpty() || request.output.isEmpty())
         return UsageError(
             u"report needs --input PROJECT.marlowen (or CASE.json) and --out FILE.docx (or FILE.pdf)"_s);
-    if (const std::optional<QString> problem = OutputProblem(output, input))
+    if (const std::optional<QString> problem = OutputProblem(request.output, request.input))
         return UsageError(*problem);
     // The format follows the name; a name of neither kind is refused before anything runs. The
     // standard output takes a .docx.
     const std::optional<ReportFormat> format =
-        output == u"-" ? std::optional(ReportFormat::Docx) : ReportFormatOf(output);
+        request.output == u"-" ? std::optional(ReportFormat::Docx) : ReportFormatOf(request.output);
     if (!format)
-        return UsageError(u"report: --out "_s + output +
+        return UsageError(u"report: --out "_s + request.output +
                           u": the report is written as .docx or .pdf, chosen by the extension"_s);
+    request.format = *format;
+    return request;
+}
 
-    const Expected<ProjectData> read = ReadProjectFile(input);
+int RunReport(char *program, const ReportRequest &request)
+{
+    const Expected<ProjectData> read = ReadProjectFile(request.input);
     if (!read)
         return UsageError(read.fault());
     const ProjectData &project = *read;
@@ -103,20 +107,30 @@ int RunReportCommand(char *program, const QStringList &args)
     int qtArgc = 1; // the user's arguments are not Qt's to read
     char *qtArgv[] = {program, nullptr};
     const QGuiApplication application(qtArgc, qtArgv);
-    const QByteArray document = WriteReport(
-        BuildReportLayout(report.store, QDateTime::currentDateTime(), project.info), *format);
+    const QByteArray document =
+        WriteReport(BuildReportLayout(report.store, QDateTime::currentDateTime(), project.info),
+                    request.format);
     if (document.isEmpty()) {
-        Write(stderr, u"marlowen-calc: cannot write "_s + output + u": "_s +
+        Write(stderr, u"marlowen-calc: cannot write "_s + request.output + u": "_s +
                           qt_error_string(ENOMEM) + u"\n"_s);
         return kNotWritten;
     }
-    if (output == u"-") {
+    if (request.output == u"-") {
         WriteBytes(stdout, document);
         return 0;
     }
-    if (const std::optional<QString> problem = WriteFileAtomically(output, document)) {
-        Write(stderr, u"marlowen-calc: cannot write "_s + output + u": "_s + *problem + u"\n"_s);
+    if (const std::optional<QString> problem = WriteFileAtomically(request.output, document)) {
+        Write(stderr,
+              u"marlowen-calc: cannot write "_s + request.output + u": "_s + *problem + u"\n"_s);
         return kNotWritten;
     }
     return 0;
+}
+
+int RunReportCommand(char *program, const QStringList &args)
+{
+    const std::variant<ReportRequest, int> request = ParseReportCommand(args);
+    if (const int *status = std::get_if<int>(&request))
+        return *status;
+    return RunReport(program, std::get<ReportRequest>(request));
 }

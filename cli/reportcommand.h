@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include "document/reportpdf.h"
+
+#include <QString>
 #include <QStringList>
+
+#include <variant>
 
 // marlowen-calc report --input FILE --out FILE.docx|FILE.pdf: runs the calculations that a project
 // file
@@ -15,5 +20,22 @@
 // selector's choice (1, 2 or 3), which the report does not use: its drawing of the edge condition
 // is that of the wall's own type.
 
-// `args` follow the command name; `program` is argv[0]. Returns the exit status.
+// What the command line asks of the report: the file it reads, the file it writes ("-" for
+// standard output) and the format, chosen by the output's extension.
+struct ReportRequest
+{
+    QString input;
+    QString output;
+    ReportFormat format = ReportFormat::Docx;
+};
+
+// The request of the arguments (after the command name), or the exit status when there is none
+// to run: the help printed (0), or a usage error told (2).
+std::variant<ReportRequest, int> ParseReportCommand(const QStringList &args);
+
+// Runs the calculations of the request's file and writes their report; `program` is argv[0].
+// Returns the exit status.
+int RunReport(char *program, const ReportRequest &request);
+
+// Both, for the arguments after the command name.
 int RunReportCommand(char *program, const QStringList &args);

@@ -73,39 +73,49 @@ private Q_SLOTS:
         QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
     }
 
-    void shortcuts_data()
+    // The keys of the 文件 and 计算书 menus, pressed on the main window, do their commands: a file
+    // dialog with its title, or the print gate's box (nothing is calculated yet).
+    void keysRunTheirCommands_data()
     {
-        QTest::addColumn<QString>("action");
         QTest::addColumn<QKeySequence>("keys");
-        QTest::newRow("new") << u"actionNew"_s << QKeySequence(u"Ctrl+N"_s);
-        QTest::newRow("open") << u"actionOpen"_s << QKeySequence(u"Ctrl+O"_s);
-        QTest::newRow("save") << u"actionSave"_s << QKeySequence(u"Ctrl+S"_s);
-        QTest::newRow("save as") << u"actionSaveAs"_s << QKeySequence(u"Ctrl+Shift+S"_s);
-        QTest::newRow("project info") << u"actionProjectInfo"_s << QKeySequence();
-        QTest::newRow("exit") << u"actionExit"_s << QKeySequence(u"Ctrl+Q"_s);
-        QTest::newRow("about") << u"actionAbout"_s << QKeySequence();
-        QTest::newRow("wall") << u"actionWall"_s << QKeySequence(u"F5"_s);
-        QTest::newRow("bottom slab") << u"actionBottomSlab"_s << QKeySequence(u"F6"_s);
-        QTest::newRow("flotation") << u"actionFlotation"_s << QKeySequence(u"F7"_s);
-        QTest::newRow("crack width") << u"actionCrackWidth"_s << QKeySequence(u"F8"_s);
-        QTest::newRow("design") << u"actionDesign"_s << QKeySequence(u"F9"_s);
-        QTest::newRow("tank") << u"actionTank"_s << QKeySequence(u"F10"_s);
-        QTest::newRow("selector") << u"actionSelector"_s << QKeySequence(u"F4"_s);
-        QTest::newRow("preview") << u"actionPreview"_s << QKeySequence(u"Ctrl+Shift+P"_s);
-        QTest::newRow("export pdf") << u"actionExportPdf"_s << QKeySequence();
-        QTest::newRow("export word") << u"actionExportWord"_s << QKeySequence();
-        QTest::newRow("print pages") << u"actionPrintPages"_s << QKeySequence();
-        QTest::newRow("print") << u"actionPrint"_s << QKeySequence(u"Ctrl+P"_s);
+        QTest::addColumn<QString>("dialog"); // the title of the file dialog it opens, or none
+        QTest::addColumn<QString>("box");    // the title of the box it shows, or none
+        QTest::newRow("open") << QKeySequence(u"Ctrl+O"_s) << u"打开工程"_s << QString();
+        QTest::newRow("save") << QKeySequence(u"Ctrl+S"_s) << u"另存为"_s << QString();
+        QTest::newRow("save as") << QKeySequence(u"Ctrl+Shift+S"_s) << u"另存为"_s << QString();
+        QTest::newRow("preview") << QKeySequence(u"Ctrl+Shift+P"_s) << QString() << u"错误"_s;
+        QTest::newRow("print") << QKeySequence(u"Ctrl+P"_s) << QString() << u"错误"_s;
     }
 
-    void shortcuts()
+    void keysRunTheirCommands()
     {
-        QFETCH(QString, action);
         QFETCH(QKeySequence, keys);
+        QFETCH(QString, dialog);
+        QFETCH(QString, box);
         RecordingBoxes boxes;
         RecordingFileDialogs files;
-        const MainWindow main(boxes, files);
-        QCOMPARE(Action(main, action)->shortcut(), keys);
+        MainWindow main(boxes, files);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keySequence(&main, keys);
+        QCOMPARE(files.requests.size(), dialog.isEmpty() ? 0 : 1);
+        if (!dialog.isEmpty())
+            QCOMPARE(files.requests.first().title, dialog);
+        QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(boxes.shown.first().title, box);
+    }
+
+    // Ctrl+Q closes the program's window.
+    void quitKeyCloses()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keySequence(&main, QKeySequence(u"Ctrl+Q"_s));
+        QVERIFY(main.isHidden());
     }
 
     // A key of the menu works on the window: Ctrl+S asks where to save the new project.
@@ -142,16 +152,25 @@ private Q_SLOTS:
     void calculationCommands_data()
     {
         QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("window"); // the window it opens, or none
         QTest::addColumn<QString>("box");    // the title of the box it shows, or none
-        QTest::newRow("计算壁板") << u"actionWall"_s << QString() << u"计算结果"_s;
-        QTest::newRow("计算底板") << u"actionBottomSlab"_s << u"Form3"_s << QString();
-        QTest::newRow("抗浮验算") << u"actionFlotation"_s << u"Form5"_s << QString();
-        QTest::newRow("裂缝验算") << u"actionCrackWidth"_s << u"Form4"_s << QString();
-        QTest::newRow("配筋计算") << u"actionDesign"_s << u"Form6"_s << QString();
-        QTest::newRow("水池整体计算") << u"actionTank"_s << u"Form7"_s << QString();
-        QTest::newRow("板的边界条件") << u"actionSelector"_s << u"Form2"_s << QString();
-        QTest::newRow("打印计算书") << u"actionPrint"_s << QString() << u"错误"_s;
+        QTest::newRow("计算壁板") << u"actionWall"_s << QKeySequence(u"F5"_s) << QString()
+                                  << u"计算结果"_s;
+        QTest::newRow("计算底板") << u"actionBottomSlab"_s << QKeySequence(u"F6"_s) << u"Form3"_s
+                                  << QString();
+        QTest::newRow("抗浮验算") << u"actionFlotation"_s << QKeySequence(u"F7"_s) << u"Form5"_s
+                                  << QString();
+        QTest::newRow("裂缝验算") << u"actionCrackWidth"_s << QKeySequence(u"F8"_s) << u"Form4"_s
+                                  << QString();
+        QTest::newRow("配筋计算") << u"actionDesign"_s << QKeySequence(u"F9"_s) << u"Form6"_s
+                                  << QString();
+        QTest::newRow("水池整体计算")
+            << u"actionTank"_s << QKeySequence(u"F10"_s) << u"Form7"_s << QString();
+        QTest::newRow("板的边界条件")
+            << u"actionSelector"_s << QKeySequence(u"F4"_s) << u"Form2"_s << QString();
+        QTest::newRow("打印计算书")
+            << u"actionPrint"_s << QKeySequence(u"Ctrl+P"_s) << QString() << u"错误"_s;
     }
 
     // Each command of the 计算 menu does what its button does, chosen or by its key; an entry
@@ -160,6 +179,7 @@ private Q_SLOTS:
     void calculationCommands()
     {
         QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
         QFETCH(QString, window);
         QFETCH(QString, box);
         for (const bool byKey : {false, true}) {
@@ -170,7 +190,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(&main));
             QAction *command = Action(main, action);
             if (byKey)
-                QTest::keySequence(&main, command->shortcut());
+                QTest::keySequence(&main, keys);
             else
                 command->trigger();
 

@@ -5,7 +5,7 @@
 
 #include "app/projectsession.h"
 #include "app/startup.h"
-#include "app/trapped.h"
+#include "app/startupfailure.h"
 #include "project/projectfile.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/trapped.h"
+#include "app/startupfailure.h"
 
 #include "ui/messageboxes.h"
 

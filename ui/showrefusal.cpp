@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Marlowen developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/outcomeview.h"
+#include "ui/showrefusal.h"
 
 #include "ui/messageboxes.h"
 
