@@ -11,7 +11,7 @@
 #include "ui/formkit.h"
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
-#include "ui/showrefusal.h"
+#include "ui/windowrun.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -77,13 +77,16 @@ CalcWindow::CalcWindow(const Calculation &calculation, AppState &state, MessageB
     QGroupBox *frame = AddFrame(client(), u"Frame1"_s, form.frameCaption, Px(form.frame));
     if (form.drawing != 0)
         new DrawingView(u"Image1"_s, form.drawing, Px(form.drawingPlace), frame);
-    for (const FieldSpec &field : calculation.fields) {
+    // A listed field (the method of the coefficients) is no window's.
+    QList<FieldSpec> inputs = calculation.fields;
+    inputs.removeIf([](const FieldSpec &field) { return field.listed; });
+    for (const FieldSpec &field : inputs) {
         if (!field.choices.isEmpty())
             AddComboBox(frame, field);
         else
             AddTextBox(frame, field.name, field.caption, Px(field.place), Px(field.captionWrap));
     }
-    AlignColumns(frame, calculation.fields);
+    AlignColumns(frame, inputs);
     BindFieldTexts(this, state.project, calculation.name);
 
     auto *calculate = new GoldButton(u"GoldButton1"_s, form.buttonCaption, frame);
@@ -93,14 +96,12 @@ CalcWindow::CalcWindow(const Calculation &calculation, AppState &state, MessageB
 
 void CalcWindow::calculate()
 {
-    const CalculationRun run = CurrentRun(m_state.project.data(), m_calculation.name);
-    const CalcOutcome outcome =
-        RunCalculation(m_calculation, run.texts, m_state.project.data().calculated);
-    if (!outcome.accepted()) {
-        ShowRefusal(m_boxes, this, outcome.refusal);
+    const std::optional<WindowRun> ran = RunFromWindow(
+        m_boxes, this, m_calculation, CurrentRun(m_state.project.data(), m_calculation.name),
+        m_state.project.data().calculated);
+    if (!ran)
         return;
-    }
     // Recorded before the box is shown: the main window's button turns red behind it.
-    m_state.project.setCalculated(run);
-    m_boxes.show(outcome.result);
+    m_state.project.setCalculated(ran->run);
+    m_boxes.show(ran->outcome.result);
 }

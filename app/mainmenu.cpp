@@ -90,6 +90,11 @@ constexpr MenuCommand kReportCommands[] = {
 };
 
 constexpr MenuCommand kHelpCommands[] = {
+    {u"actionTableCheck",
+     u"系数表与板理论对照",
+     QKeySequence::UnknownKey,
+     {},
+     [](MainWindow &w) { w.showTableCheck(); }},
     {u"actionAbout", u"关于", QKeySequence::UnknownKey, {}, [](MainWindow &w) { w.showAbout(); }},
 };
 
@@ -153,7 +158,7 @@ void FillRecentMenu(QMenu *menu, MainWindow *window)
     menu->clear();
     const QStringList paths = window->session().recentFiles();
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString &path = paths[i];
         QString label = QDir::toNativeSeparators(path);
         label.replace(u'&', u"&&"_s);
         QAction *action = menu->addAction(u"&%1 %2"_s.arg(i + 1).arg(label));

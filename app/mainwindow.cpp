@@ -7,6 +7,7 @@
 #include "app/projectinfodialog.h"
 #include "app/projectsession.h"
 #include "app/selectorwindow.h"
+#include "app/tablecheckwindow.h"
 #include "kernel/drawingid.h"
 #include "project/registry.h"
 #include "ui/drawingview.h"
@@ -14,7 +15,7 @@
 #include "ui/formkit.h"
 #include "ui/goldbutton.h"
 #include "ui/messageboxes.h"
-#include "ui/showrefusal.h"
+#include "ui/windowrun.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,7 @@ constexpr char16_t kClockFormat[] = u"MM-dd-yyyy--HH:mm:ss";
 // Said of a result that a later calculation put out of date, by the calculation's title.
 constexpr char16_t kOutdatedNote[] = u"%1已过期，请重新进行%1";
 constexpr char16_t kTitleSeparator[] = u"、";
+constexpr char16_t kStaleNote[] = u"计算书中的%1与当前输入不一致，请重新计算";
 
 constexpr char16_t kAboutLines[] =
     u"1.程序计算中，只进行了壁板和底板弯矩的计算，并未进行弯矩调整。\r\n"
@@ -127,10 +130,12 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams repo
     timer->start(1000);
     setClock();
 
-    // The window grows by the menu bar; the client area keeps its size.
+    // The window grows by the menu bar and the status bar; the client area keeps its size.
     buildMenuBar();
+    buildStatusBar();
     setFixedSize(
-        FittedSize(this, {kClient.width(), kClient.height() + menuBar()->sizeHint().height()}));
+        FittedSize(this, {kClient.width(), kClient.height() + menuBar()->sizeHint().height() +
+                                               statusBar()->sizeHint().height()}));
     // The menu bar and the client area take their places now, not only once the window shows.
     layout()->activate();
 
@@ -138,9 +143,11 @@ MainWindow::MainWindow(MessageBoxes &boxes, FileDialogs &files, ReportSeams repo
     connect(m_session.get(), &ProjectSession::replaced, this, &MainWindow::showProject);
     connect(&m_state.project, &Project::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_state.project, &Project::changed, this, &MainWindow::showOutdated);
+    connect(&m_state.project, &Project::changed, this, &MainWindow::showStale);
     connect(&m_state.project, &Project::changed, this, &MainWindow::showCalculated);
     updateTitle();
     showOutdated();
+    showStale();
     showCalculated();
     setAcceptDrops(true);
 }
@@ -231,6 +238,30 @@ void MainWindow::showOutdated()
     m_outdated->setVisible(!titles.isEmpty());
 }
 
+// Below the client area, always there so that the window keeps its size: the calculations whose
+// report section no longer shows the windows' inputs.
+void MainWindow::buildStatusBar()
+{
+    statusBar()->setSizeGripEnabled(false);
+    m_stale = new QLabel(statusBar());
+    m_stale->setObjectName(u"StaleNote"_s);
+    SetTextColor(m_stale, kLabelBlue);
+    statusBar()->addWidget(m_stale, 1);
+}
+
+void MainWindow::showStale()
+{
+    QStringList titles;
+    for (const QString &calculation : StaleRuns(m_state.project.data()))
+        titles.append(FindCalculation(calculation)->title);
+    const QString note =
+        titles.isEmpty()
+            ? QString()
+            : QString::fromUtf16(kStaleNote).arg(titles.join(QString::fromUtf16(kTitleSeparator)));
+    m_stale->setText(note);
+    m_stale->setToolTip(note); // the whole note where the window is too narrow for it
+}
+
 void MainWindow::openCalculation(const Calculation &calculation)
 {
     if (calculation.form.name.isEmpty()) {
@@ -245,15 +276,13 @@ void MainWindow::openCalculation(const Calculation &calculation)
 void MainWindow::calculateWall()
 {
     const Calculation &wall = *FindCalculation(kWallCalculation);
-    const CalculationRun run = CurrentRun(m_state.project.data(), wall.name);
-    const CalcOutcome outcome = RunCalculation(wall, run.texts);
-    if (!outcome.accepted()) {
-        ShowRefusal(m_boxes, m_inputs, outcome.refusal);
+    const std::optional<WindowRun> ran =
+        RunFromWindow(m_boxes, m_inputs, wall, CurrentRun(m_state.project.data(), wall.name));
+    if (!ran)
         return;
-    }
     // The wall's result is kept only once the user has seen it.
-    m_boxes.show(outcome.result);
-    m_state.project.setCalculated(run);
+    m_boxes.show(ran->outcome.result);
+    m_state.project.setCalculated(ran->run);
 }
 
 void MainWindow::openSelector()
@@ -298,6 +327,17 @@ void MainWindow::printReport()
 void MainWindow::showAbout()
 {
     m_boxes.show({MessageIcon::Information, u"关于程序"_s, QString::fromUtf16(kAboutLines), {}});
+}
+
+void MainWindow::showTableCheck()
+{
+    auto *window = findChild<TableCheckWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new TableCheckWindow(this);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
 }
 
 void MainWindow::editProjectInfo()

@@ -51,6 +51,8 @@ public:
     void printReport();
     void showAbout();
     void openSelector();
+    // 系数表与板理论对照: the tables beside the plate, in a window of its own (one at a time).
+    void showTableCheck();
 
     // 工程信息: the project's particulars in a small dialog.
     void editProjectInfo();
@@ -73,6 +75,8 @@ private:
     void open(ChildWindow *window);
     void showCalculated();
     void showOutdated();
+    void buildStatusBar();
+    void showStale();
     bool acceptsDrop(QDropEvent *event) const;
     void openDropped(QDropEvent *event);
 
@@ -86,4 +90,5 @@ private:
     DrawingView *m_panel = nullptr;
     QLabel *m_clock = nullptr;
     QLabel *m_outdated = nullptr;
+    QLabel *m_stale = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -70,24 +71,35 @@ public:
 
     void setZoom(double zoom)
     {
-        const QSizeF twips = ReportPrinter::kPageSize;
-        m_page = QSizeF(twips.width() * logicalDpiX(), twips.height() * logicalDpiY()) * zoom /
-                 kTwipsPerInch;
-        const int pages = m_printer.pageCount();
-        resize(int(m_page.width()) + 2 * kPageGap,
-               pages * (int(m_page.height()) + kPageGap) + kPageGap);
+        m_zoom = zoom;
+        // Each page's top, one under the other; a landscape page is as wide as a portrait one
+        // is high.
+        m_tops.clear();
+        double y = kPageGap;
+        double widest = 0;
+        for (int page = 0; page < m_printer.pageCount(); ++page) {
+            m_tops.append(y);
+            const QSizeF size = pixels(page);
+            y += std::floor(size.height()) + kPageGap;
+            widest = std::max(widest, size.width());
+        }
+        m_width = int(widest) + 2 * kPageGap;
+        resize(m_width, int(y));
         update();
     }
 
     QRectF pageRect(int page) const
     {
-        return {QPointF(kPageGap, kPageGap + page * stride()), m_page};
+        const QSizeF size = pixels(page);
+        return {QPointF((m_width - size.width()) / 2, m_tops.value(page)), size};
     }
 
     // The page at a height of the pages: in its gap, the page below.
     int pageAt(int y) const
     {
-        return std::clamp(y / stride(), 0, std::max(m_printer.pageCount() - 1, 0));
+        const auto below = std::ranges::upper_bound(m_tops, double(y) + kPageGap);
+        return std::clamp(int(below - m_tops.begin()) - 1, 0,
+                          std::max(m_printer.pageCount() - 1, 0));
     }
 
 protected:
@@ -103,10 +115,18 @@ protected:
     }
 
 private:
-    int stride() const { return int(m_page.height()) + kPageGap; }
+    // The page's size at the zoom on this screen.
+    QSizeF pixels(int page) const
+    {
+        const QSizeF twips = m_printer.pageSize(page);
+        return QSizeF(twips.width() * logicalDpiX(), twips.height() * logicalDpiY()) * m_zoom /
+               kTwipsPerInch;
+    }
 
     const ReportPrinter &m_printer;
-    QSizeF m_page;
+    double m_zoom = 1;
+    QList<double> m_tops;
+    int m_width = 0;
 };
 
 ReportPreview::ReportPreview(ReportLayout report, ReportCommands &commands, QWidget *owner)
@@ -157,7 +177,7 @@ ReportPreview::ReportPreview(ReportLayout report, ReportCommands &commands, QWid
     setZoom(kDefaultZoom / 100.0);
 
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
-    const auto addKeys = [this](QKeySequence keys, void (ReportPreview::*go)()) {
+    const auto addKeys = [this](const QKeySequence &keys, void (ReportPreview::*go)()) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, go);
     };
     addKeys(Qt::Key_Home, &ReportPreview::goToFirstPage);

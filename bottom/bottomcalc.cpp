@@ -101,8 +101,11 @@ TextLines SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts
         .line(u"线荷载q=", in.Q, u"KN/m", u"；", labels.lx, in.La, u"m", u"；", labels.ly, in.Lb,
               u"m")
         .line(labels.ratio, spans.ratio)
-        .line(labels.shorter, shorter, u"m")
-        .line(u"在矩形荷载下，查表得：");
+        .line(labels.shorter, shorter, u"m");
+    if (m.plate)
+        text.line(PlateMethodLine(*m.plate)).line(u"在矩形荷载下，按板理论计算得：");
+    else
+        text.line(u"在矩形荷载下，查表得：");
     for (size_t i = 0; i < kMoments; ++i)
         text.line(labels.moments[i], m.coefficients[i].text, u"×", in.Q, u"×", shorter, u"×",
                   shorter, u"=", moment[i].text, u"KN-M");
@@ -116,6 +119,25 @@ TextLines SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts
     return text;
 }
 
+// The checks before the spans' ratio: the first text that is no number, else the first negative.
+std::optional<Message> InputRefusal(const BottomInputs &in)
+{
+    if (std::optional<Message> error = FirstNonNumber(BottomFields(), in, kCheckOrder))
+        return error;
+    return FirstNegative(BottomFields(), in, kCheckOrder);
+}
+
+// Whether the table holds the slab, for inputs that passed InputRefusal.
+bool TableHolds(const BottomInputs &in)
+{
+    return IsTwoWaySlab(in) && ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);
+}
+
+bool PlateHolds(const BottomInputs &in)
+{
+    return PlateReaches(*ParseNumber(in.La), *ParseNumber(in.Lb));
+}
+
 } // namespace
 
 InputFields<BottomInputs> BottomFields()
@@ -123,27 +145,35 @@ InputFields<BottomInputs> BottomFields()
     return kFields;
 }
 
-namespace {
-
-// The numbers and signs of the window's texts, in its order.
-std::optional<Message> CheckSlabTexts(const BottomInputs &in)
+Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in, CoefficientMethod method)
 {
-    if (std::optional<Message> error = FirstNonNumber(BottomFields(), in, kCheckOrder))
-        return error;
-    return FirstNegative(BottomFields(), in, kCheckOrder);
-}
+    if (std::optional<Message> error = InputRefusal(in))
+        return Computed<SlabMoments>::Refused(*error);
+    const bool byPlate = method == CoefficientMethod::Plate;
+    if (byPlate ? !PlateHolds(in) : !TableHolds(in))
+        return Computed<SlabMoments>::Refused(RangeError(QString::fromUtf16(kRangeMessage)));
 
-// The moments of texts that passed the checks, on the four coefficients of the slab table's
-// columns; refused when one overflows.
-Computed<SlabMoments> MomentsOn(const BottomInputs &in, const std::array<Coefficient, 4> &c)
-{
     SlabMoments m;
     m.ratio = *SideRatio(in.La, in.Lb);
-    m.coefficients = c;
-    // The shorter span (Ly on a tie), compared as the locale reads the spans: leading numbers
-    // would take "1,200" for no longer than "1,000".
     const double lx = *ParseNumber(in.La);
     const double ly = *ParseNumber(in.Lb);
+    if (byPlate) {
+        const PanelTable &table = PanelTableOf(SlabCoefficientTable);
+        const PanelColumnValues plate = PlateColumnValues(table, lx, ly);
+        for (size_t i = 0; i < kMoments; ++i)
+            m.coefficients[i] = PlateCoefficient(plate.values[i]);
+        m.plate = PlateMethodOf(table, plate);
+    } else {
+        const CoefficientReading reading = *ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);
+        for (size_t i = 0; i < kMoments; ++i) {
+            double value = reading.values[i];
+            if (i == M0y)
+                value = double(float(value)); // the M0y coefficient passes through single precision
+            m.coefficients[i] = RoundedCoefficient(value);
+        }
+    }
+    // The shorter span (Ly on a tie), compared as the locale reads the spans: leading numbers
+    // would take "1,200" for no longer than "1,000".
     m.shorterSpan = float(ly <= lx ? ly : lx);
     const double q = *ParseNumber(in.Q);
     const float lmin = m.shorterSpan;
@@ -163,43 +193,6 @@ Computed<SlabMoments> MomentsOn(const BottomInputs &in, const std::array<Coeffic
     return RefusedUnlessFinite(std::move(m), BottomFields(), in);
 }
 
-} // namespace
-
-std::optional<Message> SlabRangeCheck(const BottomInputs &in)
-{
-    if (!ParseNumber(in.La) || !ParseNumber(in.Lb) ||
-        (IsTwoWaySlab(in) && ReadCoefficients(SlabCoefficientTable, in.La, in.Lb)))
-        return std::nullopt;
-    return RangeError(QString::fromUtf16(kRangeMessage));
-}
-
-Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in)
-{
-    if (std::optional<Message> error = CheckSlabTexts(in))
-        return Computed<SlabMoments>::Refused(*error);
-    if (std::optional<Message> range = SlabRangeCheck(in))
-        return Computed<SlabMoments>::Refused(*range);
-    const std::optional<CoefficientReading> reading =
-        ReadCoefficients(SlabCoefficientTable, in.La, in.Lb);
-    std::array<Coefficient, 4> coefficients;
-    for (size_t i = 0; i < kMoments; ++i) {
-        double value = reading->values[i];
-        if (i == M0y)
-            value = double(float(value)); // the M0y coefficient passes through single precision
-        coefficients[i] = RoundedCoefficient(value);
-    }
-    return MomentsOn(in, coefficients);
-}
-
-Computed<SlabMoments> ComputeBottomSlabWith(const BottomInputs &in, const CoefficientSet &c)
-{
-    if (std::optional<Message> error = CheckSlabTexts(in))
-        return Computed<SlabMoments>::Refused(*error);
-    if (!SideRatio(in.La, in.Lb))
-        return Computed<SlabMoments>::Refused(RangeError(QString::fromUtf16(kRangeMessage)));
-    return MomentsOn(in, {c[0], c[1], c[2], c[3]});
-}
-
 CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m, const SlabNames &names)
 {
     const SpanTexts spans{FormatFixed(m.ratio, 3), FormatGeneral(m.shorterSpan)};
@@ -210,8 +203,12 @@ CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m, const
     return {{}, ResultBox(display), report.lines()};
 }
 
-CalcOutcome CalcBottomSlab(const BottomInputs &in)
+CalcOutcome CalcBottomSlab(const BottomInputs &in, CoefficientMethod method)
 {
-    return Rendered(ComputeBottomSlab(in),
-                    [&](const SlabMoments &m) { return RenderBottomSlab(in, m); });
+    CalcOutcome outcome = Rendered(ComputeBottomSlab(in, method),
+                                   [&](const SlabMoments &m) { return RenderBottomSlab(in, m); });
+    if (method == CoefficientMethod::Tables && !InputRefusal(in) && !TableHolds(in) &&
+        PlateHolds(in))
+        outcome.offer = PlateOffer();
+    return outcome;
 }

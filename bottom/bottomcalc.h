@@ -9,13 +9,12 @@
 #include "kernel/inputfield.h"
 #include "kernel/numberformat.h"
 #include "kernel/shownmoment.h"
-#include "plates/coefficienttable.h"
+#include "plates/platemethod.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
-#include <optional>
 #include <tuple>
 
 // The inputs of the bottom-slab window, as typed.
@@ -36,7 +35,8 @@ struct SlabMoments
 {
     float ratio = 0;                         // Lx/Ly, five decimals, as the table is read
     float shorterSpan = 0;                   // Lmin, m, single precision
-    std::array<RoundedText, 4> coefficients; // five decimals
+    std::array<RoundedText, 4> coefficients; // five decimals from the table
+    std::optional<PlateMethod> plate = {};   // by plate theory instead (PlateCoefficient)
     // For Poisson's ratio 0, handed on as their three-decimal texts.
     std::array<RoundedText, 4> unadjusted;
     // The span moments adjusted to Poisson's ratio 1/6: Mx + My/6 and My + Mx/6.
@@ -52,17 +52,13 @@ struct SlabMoments
 };
 
 // The numeric step: the checks of the window's button (numbers, none negative, then a two-way
-// span ratio), then the moments, refused when one overflows.
-Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs);
-
-// The range message of spans that are numbers, not negative, whose ratio lies outside the
-// slab table (a zero span included); none otherwise.
-std::optional<Message> SlabRangeCheck(const BottomInputs &inputs);
-
-// The same on coefficients found elsewhere than in the table (the plate solution of a slab
-// beyond it), in the table's columns: the checks of numbers and signs, then the moments.
-Computed<SlabMoments> ComputeBottomSlabWith(const BottomInputs &inputs,
-                                            const CoefficientSet &coefficients);
+// span ratio), then the moments, refused when one overflows. With CoefficientMethod::Plate any
+// side ratio up to kPlateRatioReach (else the same range message): the four coefficients are
+// the plate's, fixed on four edges at ν = 0 (plates/panelcolumns.h), written by
+// PlateCoefficient, then adjusted to μ = 1/6 as from the table; SlabMoments::plate names the
+// method.
+Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs,
+                                        CoefficientMethod method = CoefficientMethod::Tables);
 
 // The names the texts give the slab: the heading line and the line of its edge condition. The
 // bottom slab's own, or those of another slab fixed on four edges (the whole tank's cover).
@@ -78,8 +74,10 @@ inline constexpr SlabNames kBottomSlabNames{u"底板计算结果", u"底板的�
 CalcOutcome RenderBottomSlab(const BottomInputs &inputs, const SlabMoments &moments,
                              const SlabNames &names = kBottomSlabNames);
 
-// Both steps, as the window's button runs them.
-CalcOutcome CalcBottomSlab(const BottomInputs &inputs);
+// Both steps, as the window's button runs them. From the table, a slab beyond it that the plate
+// reaches is refused with the offer of the plate (PlateOffer).
+CalcOutcome CalcBottomSlab(const BottomInputs &inputs,
+                           CoefficientMethod method = CoefficientMethod::Tables);
 
 // The bottom slab as the registry lists it.
 const Calculation &BottomCalculation();

@@ -31,7 +31,9 @@ QString Help()
             "--show display, the text of the result box.\nA refused input prints each "
             "message box as \"TITLE: TEXT\" on standard error and exits with status 2.\n"
             "Numbers follow the locale (LC_ALL, LC_NUMERIC, LANG). Use --FIELD=TEXT for "
-            "texts that begin with '-' or are empty.\n"_s;
+            "texts that begin with '-' or are empty.\nA command that succeeds prints nothing on "
+            "standard error; --verbose, given to any command, also lets Qt's own messages "
+            "through there.\n"_s;
     for (const Calculation &command : Calculations()) {
         // A calculation on a case file reads its fields from the object under its name.
         const bool onCase = command.onCase;
@@ -46,9 +48,8 @@ QString Help()
             if (!f.unit.isEmpty())
                 line += u" ("_s + f.unit + u")"_s;
             if (f.listed)
-                line += u": "_s + f.choices.join(u'|') + u", required"_s;
-            else
-                line += u", default "_s + f.defaultText;
+                line += u": "_s + f.choices.join(u'|');
+            line += IsRequired(f) ? u", required"_s : u", default "_s + f.defaultText;
             help += line + u"\n"_s;
         }
     }
@@ -82,7 +83,7 @@ int RunOptionsCommand(const Calculation &command, const Options &options)
         texts.insert(name, value);
     }
     for (const FieldSpec &f : command.fields) {
-        if (f.listed && !texts.contains(f.name))
+        if (IsRequired(f) && !texts.contains(f.name))
             return UsageError(u"--"_s + f.name + u" is required ("_s + f.choices.join(u'|') +
                               u")"_s);
     }
@@ -112,6 +113,8 @@ int Run(QStringList args, char **argv)
     // of an option it is that value.
     const std::variant<Options, QString> parsed = ParseOptions(args, u"a text"_s);
     const Options *options = std::get_if<Options>(&parsed);
+    if (options && options->verbose)
+        ShowQtMessages(true);
     if (options && options->help) {
         Write(stdout, Help());
         return 0;
@@ -137,6 +140,7 @@ int main(int argc, char **argv)
     // The system's messages (why a file could not be read or written) in the user's language,
     // for every command alike; the numbers follow QLocale, which reads the environment itself.
     std::setlocale(LC_ALL, "");
+    ShowQtMessages(false);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromUtf8(argv[i]));

@@ -16,6 +16,10 @@ std::variant<Options, QString> ParseOptions(const QStringList &args, const QStri
             parsed.help = true;
             return parsed;
         }
+        if (arg == u"--verbose") {
+            parsed.verbose = true;
+            continue;
+        }
         if (!arg.startsWith(u"--"))
             return u"unexpected argument '"_s + arg + u"'"_s;
         Option option{arg.mid(2), {}};

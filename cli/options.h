@@ -18,10 +18,13 @@ struct Option
 };
 
 // What the arguments after a command ask for: the help, when -h or --help stands where an
-// option's name stands (as an option's value it is that value), else the options in their order.
+// option's name stands (as an option's value it is that value), else the options in their order;
+// and whether Qt's own messages are to be shown, when --verbose stands where an option's name
+// stands.
 struct Options
 {
     bool help = false;
+    bool verbose = false;
     QList<Option> options;
 };
 

@@ -48,6 +48,18 @@ int UsageError(const QString &problem)
     return kRefused;
 }
 
+void ShowQtMessages(bool verbose)
+{
+    if (verbose) {
+        qInstallMessageHandler(nullptr);
+        return;
+    }
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            Write(stderr, message + u"\n"_s);
+    });
+}
+
 int Finished(int status)
 {
     errno = 0;

@@ -26,6 +26,11 @@ void WriteRefusal(const QList<Message> &boxes, const QString &calculation = {});
 // Prints the problem with a pointer to the help and gives the exit status.
 int UsageError(const QString &problem);
 
+// Qt's own messages (that XDG_RUNTIME_DIR is not set, say) are no concern of the user's: they are
+// kept back unless `verbose`, but for a fatal one, which says why the program ends. What went
+// wrong for the user, the commands say themselves.
+void ShowQtMessages(bool verbose);
+
 // Flushes standard output; gives `status` when everything written to it arrived, else says why
 // not, with the system's reason, on standard error and gives kNotWritten.
 int Finished(int status);

@@ -45,7 +45,7 @@ QJsonObject ResultJson(const PlateResult &r)
     QJsonObject reactions;
     for (const Side side : kSides) {
         const size_t s = size_t(side);
-        const QString name = kSideNames[qsizetype(s)];
+        const QString &name = kSideNames[qsizetype(s)];
         json.insert(u"M0"_s + name, OrNull(r.M0[s]));
         json.insert(u"M0"_s + name + u"Min"_s,
                     r.M0Min[s] ? QJsonValue(Placed(*r.M0Min[s])) : QJsonValue(QJsonValue::Null));
@@ -83,7 +83,7 @@ QString ResultText(const PlateProblem &p, const PlateResult &r)
     text += u"w      "_s + At(r.w) + u"\n"_s;
     for (const Side side : kSides) {
         const size_t s = size_t(side);
-        const QString name = kSideNames[qsizetype(s)];
+        const QString &name = kSideNames[qsizetype(s)];
         if (r.M0[s])
             text += u"M0"_s + name + u" "_s + Number(*r.M0[s]) + u", least "_s + At(*r.M0Min[s]) +
                     u"\n"_s;

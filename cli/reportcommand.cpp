@@ -60,6 +60,7 @@ std::variant<ReportRequest, int> ParseReportCommand(const QStringList &args)
         return 0;
     }
     ReportRequest request;
+    request.verbose = options.verbose;
     for (const auto &[name, value] : options.options) {
         if (name == u"input")
             request.input = value;
@@ -86,6 +87,7 @@ std::variant<ReportRequest, int> ParseReportCommand(const QStringList &args)
 
 int RunReport(char *program, const ReportRequest &request)
 {
+    ShowQtMessages(request.verbose);
     const Expected<ProjectData> read = ReadProjectFile(request.input);
     if (!read)
         return UsageError(read.fault());

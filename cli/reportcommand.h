@@ -21,12 +21,14 @@
 // is that of the wall's own type.
 
 // What the command line asks of the report: the file it reads, the file it writes ("-" for
-// standard output) and the format, chosen by the output's extension.
+// standard output), the format, chosen by the output's extension, and whether Qt's own messages
+// are to reach standard error (--verbose).
 struct ReportRequest
 {
     QString input;
     QString output;
     ReportFormat format = ReportFormat::Docx;
+    bool verbose = false;
 };
 
 // The request of the arguments (after the command name), or the exit status when there is none

@@ -17,8 +17,9 @@ using namespace Qt::StringLiterals;
 
 QString ReportCommandHelp()
 {
-    return u"\nmarlowen-calc report --input FILE --out FILE.docx|FILE.pdf: the calculation "
-           "report of a project or case file as a document\n"
+    return u"\nmarlowen-calc report --input FILE --out FILE.docx|FILE.pdf [--verbose]: the "
+           "calculation report of a project or case file as a document, with a cover and "
+           "contents when the project has its particulars (工程信息)\n"
            "  PROJECT.marlowen  a project saved by Marlowen: its report holds the calculations "
            "done in the windows, run again on the texts they ran on\n"
            "  CASE.json  {\"wall\": {\"type\": \"A\", \"Lx\": \"6.6\", ...}, ..., "
@@ -29,7 +30,9 @@ QString ReportCommandHelp()
            "or 3, the selector's choice, is accepted; the drawing follows the wall's type.\n"
            "  FILE.docx, FILE.pdf  the format by the extension (any other is refused); replaced "
            "whole, and only when every calculation was accepted; - writes the .docx to standard "
-           "output; a device, FIFO, socket or folder, or the input file, is refused\n"_s;
+           "output; a device, FIFO, socket or folder, or the input file, is refused\n"
+           "  --verbose  also shows Qt's own messages on standard error, which a report "
+           "written keeps back\n"_s;
 }
 
 int RunReportProgram(char **argv)

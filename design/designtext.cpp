@@ -97,7 +97,7 @@ double SteelNeeded(const DesignRow &row)
 
 ReportTable RowsTable(const DesignResult &r)
 {
-    ReportTable table{DesignTableHeader(), {}};
+    ReportTable table = DesignTable();
     for (const DesignRow &row : r.rows)
         table.rows.append(DesignTableRow(row, Place(row, DesignNameMarkup(row.name))));
     return table;
@@ -195,10 +195,17 @@ QString DesignNameMarkup(const QString &name)
     return QString::fromUtf16(it->markup) + name.sliced(stem.size());
 }
 
-QStringList DesignTableHeader()
+ReportTable DesignTable()
 {
-    return {u"位置"_s,   u"弯矩 MDk"_s, u"受拉侧"_s, u"M"_s,  u"h0"_s,   u"αs"_s,
-            u"As,req"_s, u"As,min"_s,   u"配筋"_s,   u"As"_s, u"Wmax"_s, u"结论"_s};
+    // Each column's unit in its header; the place wraps like a label, the tension face, the bars
+    // and the verdict stand whole.
+    using enum CellKind;
+    return {
+        {u"位置"_s, u"弯矩 MDk (kN·m)"_s, u"受拉侧"_s, u"M (kN·m)"_s, u"h0 (mm)"_s, u"αs"_s,
+         u"As,req (mmU2)"_s, u"As,min (mmU2)"_s, u"配筋"_s, u"As (mmU2)"_s, u"Wmax (mm)"_s,
+         u"结论"_s},
+        {},
+        {Label, Number, Word, Number, Number, Number, Number, Number, Word, Number, Number, Word}};
 }
 
 QStringList DesignTableRow(const DesignRow &row, const QString &place)

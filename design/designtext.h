@@ -20,8 +20,9 @@ QString BarsText(const DesignBars &bars);   // "Φ18@110"
 // ("M0y2水" → "MU0Dy2水").
 QString DesignNameMarkup(const QString &name);
 
-// The table of the rows: its header, and the cells of a row at its place.
-QStringList DesignTableHeader();
+// The table of the rows: its header and column kinds with no rows yet, and the cells of a row at
+// its place.
+ReportTable DesignTable();
 QStringList DesignTableRow(const DesignRow &row, const QString &place);
 
 // The report's lines of the materials: the grades' values, ξb, αs,max and ρmin.

@@ -3,65 +3,72 @@
 
 #pragma once
 
-#include "report/reportmarkup.h"
+#include "document/docxpart.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QSizeF>
 #include <QString>
-#include <QXmlStreamWriter>
 
-// How a run differs from the body text of the document (11 pt; SimSun for Chinese, Times New
-// Roman for Latin letters and digits).
-struct RunFormat
+// A section of the document: its pages turned to landscape or not, and whether its first page is
+// a cover, which carries no running header and footer.
+struct DocxSection
 {
-    QString font;       // the face of Latin letters and digits (Chinese stays in SimSun); empty
-                        // keeps the body fonts
-    int halfPoints = 0; // the size in half points; 0 keeps the body size
-    bool bold = false;
-    RunStyle position = RunStyle::Plain;
+    bool landscape = false;
+    bool cover = false;
+};
+
+// What the package holds besides the body.
+struct DocxPackageInfo
+{
+    QString title; // in the properties, and at the right of the running header
+    QDateTime time;
+    QString project; // at the left of the running header
+    // Whether the word processor is to compute the fields when it opens the document: the
+    // contents' page numbers are then its own.
+    bool updateFields = false;
 };
 
 // Writes a word-processing document in Office Open XML (.docx) paragraph by paragraph and packs
-// it in memory: A4 pages, pictures stored as they come, the XML deflated. The package is the
-// same byte for byte for the same content, title and time.
-class DocxWriter
+// it in memory: A4 pages in sections, each page with the running header and footer (第 N 页 共
+// M 页), pictures stored as they come, the XML deflated. The package is the same byte for byte
+// for the same content and information.
+class DocxWriter : public DocxPart
 {
 public:
     DocxWriter();
-    DocxWriter(const DocxWriter &) = delete;
-    DocxWriter &operator=(const DocxWriter &) = delete;
 
-    // A heading level of 1 or 2 gives the paragraph the style of that heading (the title's, a
-    // section's); 0 is body text.
-    void beginParagraph(bool centred = false, int headingLevel = 0);
-    void endParagraph();
-
-    // Text of one line; characters that a document cannot hold (control characters, lone
-    // surrogates) are left out, a tab becomes a tab.
-    void addRun(QStringView text, const RunFormat &format = {});
+    // Begins the last paragraph of a section; the sections after it take up after it.
+    void beginSectionEnd(const ParagraphFormat &format, const DocxSection &section);
 
     // A PNG picture standing in the line of text, printed at the given size.
     void addPicture(const QByteArray &png, QSizeF sizeMm);
 
-    // A table across the width of the text, with thin rules between all cells; its first row
-    // repeats at the top of each page. Each cell holds paragraphs.
-    void beginTable(int columns);
+    // A table with thin rules between all cells, its columns as wide as given (twips, the cells'
+    // margins of kCellMargin included); its first row repeats at the top of each page. Each cell
+    // holds paragraphs.
+    void beginTable(const QList<double> &columns);
     void beginRow(bool header = false);
-    void beginCell();
+    void beginCell(double width);
     void endCell();
     void endRow();
     void endTable();
 
-    // The package, with `title` and `time` in its properties. Empty when the package could not
-    // be made (out of memory); the writer is spent afterwards.
-    QByteArray finish(const QString &title, const QDateTime &time);
+    // A bookmark named around what is written until its end; a link to one.
+    void beginBookmark(const QString &name);
+    void endBookmark();
+    void beginLink(const QString &bookmark);
+    void endLink();
+
+    // The package; the last section as given. Empty when the package could not be made (out of
+    // memory); the writer is spent afterwards.
+    QByteArray finish(const DocxPackageInfo &info, const DocxSection &last);
 
 private:
-    void writeText(QStringView text);
+    void writeSection(const DocxSection &section);
 
-    QByteArray m_document;
-    QXmlStreamWriter m_xml;
     QList<QByteArray> m_pictures;
+    int m_bookmarks = 0;
+    bool m_landscape = false; // a landscape section was written
 };

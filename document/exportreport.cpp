@@ -156,7 +156,7 @@ bool OpenWithDesktop(const QUrl &document)
 
 QString ReportFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir().mkpath(documents))
         return documents;
     return QDir::tempPath();

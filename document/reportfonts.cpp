@@ -33,7 +33,7 @@ constexpr std::u16string_view kSongFaces[] = {
 QString FirstInstalled(std::span<const std::u16string_view> faces)
 {
     for (std::u16string_view face : faces) {
-        const QString family = QString::fromUtf16(face.data(), qsizetype(face.size()));
+        QString family = QString::fromUtf16(face.data(), qsizetype(face.size()));
         if (QFontDatabase::hasFamily(family))
             return family;
     }
@@ -56,9 +56,11 @@ QString ChineseFace()
     return song;
 }
 
-QFont ReportFont(TextRole role)
+QFont ReportFont(TextRole role, double points)
 {
     const TextFormat format = FormatOf(role);
+    if (points <= 0)
+        points = format.points;
     QStringList families;
     for (const QString &family : {LatinFace(format.font), ChineseFace()}) {
         if (!family.isEmpty())
@@ -67,7 +69,7 @@ QFont ReportFont(TextRole role)
     QFont font;
     font.setStyleHint(QFont::Serif);
     font.setFamilies(families);
-    font.setPixelSize(int(std::lround(format.points * kTwipsPerPoint)));
+    font.setPixelSize(int(std::lround(points * kTwipsPerPoint)));
     font.setBold(format.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

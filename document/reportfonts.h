@@ -23,5 +23,6 @@ QString ChineseFace();
 
 // The font of a text role: its Latin face for Latin letters and digits, the Chinese face for the
 // rest, sized in twips (the pixel size is twenty times the point size) for pages measured in
-// twips, and unhinted, so that a line measures the same on every device.
-QFont ReportFont(TextRole role);
+// twips, and unhinted, so that a line measures the same on every device. In the role's size, or
+// in `points` when given (a table set smaller).
+QFont ReportFont(TextRole role, double points = 0);

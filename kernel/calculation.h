@@ -31,11 +31,19 @@ struct FieldSpec
     QString meaning;
     QString defaultText;      // as written in C; LocalDefaultText gives the user's form
     QStringList choices = {}; // a combo box's list, or with `listed` the only texts allowed
-    bool listed = false;      // must be given and be one of `choices`; no window shows it
+    // One of `choices`, which no window shows: given, or else its default text where it has
+    // one (the method of a panel's coefficients), else required (the wall's edge condition).
+    bool listed = false;
     QString caption = {};
     QRect place = {}; // twips
     int captionWrap = 0;
 };
+
+// A listed field without a default must be given.
+inline bool IsRequired(const FieldSpec &field)
+{
+    return field.listed && field.defaultText.isEmpty();
+}
 
 // The field specs of typed input fields, with the defaults of the inputs' initialisers.
 template <class Inputs> QList<FieldSpec> SpecsOf(InputFields<Inputs> fields)

@@ -10,7 +10,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -383,4 +385,60 @@ double LeadingNumber(QStringView text)
     if (ec == std::errc::result_out_of_range) // overflow gives infinity, underflow zero
         return QLocale::c().toDouble(QLatin1StringView(number.data(), qsizetype(number.size())));
     return value;
+}
+
+namespace {
+
+// The symbol of `from` that the text holds at `at`, as `to` writes it; none for other characters.
+std::optional<QString> Mapped(const QString &text, qsizetype at, qsizetype &length,
+                              const LocaleSymbols &from, const LocaleSymbols &to)
+{
+    const QChar c = text.at(at);
+    if (c.unicode() >= from.zeroDigit && c.unicode() <= from.zeroDigit + 9) {
+        length = 1;
+        return QString(QChar(to.digit(char('0' + (c.unicode() - from.zeroDigit)))));
+    }
+    const std::pair<const QString &, const QString &> symbols[] = {
+        {from.decimalPoint, to.decimalPoint},
+        {from.groupSeparator, to.groupSeparator},
+        {from.minus, to.minus},
+    };
+    for (const auto &[own, other] : symbols) {
+        if (!own.isEmpty() && QStringView(text).sliced(at).startsWith(own)) {
+            length = own.size();
+            return other;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString RelocalisedText(const QString &text, const QLocale &from, const QLocale &to)
+{
+    const LocaleSymbols f(from);
+    bool ok = false;
+    const double value = LocaleValue(f, text, ok);
+    if (!ok || !std::isfinite(value))
+        return text;
+    const LocaleSymbols t(to);
+    QString written;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = 1;
+        const std::optional<QString> mapped = Mapped(text, at, length, f, t);
+        written += mapped ? *mapped : QString(text.at(at));
+        at += length;
+    }
+    bool back = false;
+    if (LocaleValue(t, written, back) == value && back)
+        return written;
+    // Symbols that `to` reads otherwise (a blank for a group separator): the plain number.
+    return to.toString(value, 'g', QLocale::FloatingPointShortest).remove(to.groupSeparator());
+}
+
+bool SameNumberFormat(const QLocale &a, const QLocale &b)
+{
+    return a.decimalPoint() == b.decimalPoint() && a.groupSeparator() == b.groupSeparator() &&
+           a.zeroDigit() == b.zeroDigit() && a.negativeSign() == b.negativeSign() &&
+           a.positiveSign() == b.positiveSign();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
@@ -44,6 +45,15 @@ struct RoundedText
     double value = 0;
 };
 RoundedText RoundedFixed(double value, int decimals);
+
+// A text typed where `from` sets the numbers, as `to` writes them: a number of `from` with its
+// digits, signs, decimal point and group separators each written as `to` writes them, so that
+// the user of `to` reads the same number and the way back gives the same text; any other text as
+// it stands.
+QString RelocalisedText(const QString &text, const QLocale &from, const QLocale &to);
+
+// Whether two locales write numbers alike: the same digits, signs, decimal point and grouping.
+bool SameNumberFormat(const QLocale &a, const QLocale &b);
 
 // The number formed by the longest leading part of the text that reads as a number, with "." as
 // the decimal point and blanks skipped anywhere; 0 when there is none ("1,000" gives 1).

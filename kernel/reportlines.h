@@ -20,12 +20,19 @@ struct ReportDrawing
     friend bool operator==(const ReportDrawing &, const ReportDrawing &) = default;
 };
 
+// How the cells of a table's column may break into lines. Nothing ever breaks inside a token (a
+// number, a bar arrangement, a word of Latin letters); a label also wraps at its spaces and
+// between Chinese characters; a word never wraps; a number never wraps and stands right-aligned.
+enum class CellKind : quint8 { Label, Word, Number };
+
 // A table of the report: a header row and rows of cells, each cell a line of report text with
-// its markup tokens. Every row has as many cells as the header.
+// its markup tokens. Every row has as many cells as the header. The header names each column
+// with its unit; a column that `columns` does not list is a label.
 struct ReportTable
 {
     QStringList header;
     QList<QStringList> rows;
+    QList<CellKind> columns = {};
 
     friend bool operator==(const ReportTable &, const ReportTable &) = default;
 };

@@ -70,7 +70,8 @@ Eigen::VectorXd Scaled(const std::vector<double> &samples, double length)
     return Eigen::Map<const Eigen::VectorXd>(samples.data(), Eigen::Index(samples.size())) * length;
 }
 
-std::vector<double> Scaled(std::vector<double> samples, double length, double low, double high)
+std::vector<double> Scaled(const std::vector<double> &samples, double length, double low,
+                           double high)
 {
     std::vector<double> inside;
     for (double s : samples) {

@@ -24,12 +24,37 @@ CalculationRun CurrentRun(const ProjectData &data, const QString &calculation)
     CalculationRun run{calculation, data.texts.value(calculation)};
     if (calculation == kWallCalculation)
         run.texts.insert(kWallTypeField.toString(), BoundaryTypeLetter(data.boundaryType));
+    // A listed field with a default (the method of the coefficients) is the default's until a
+    // run is taken another way.
+    if (const Calculation *calc = FindCalculation(calculation)) {
+        for (const FieldSpec &field : calc->fields) {
+            if (field.listed && !IsRequired(field))
+                run.texts.insert(field.name, field.defaultText);
+        }
+    }
     return run;
+}
+
+QStringList StaleRuns(const ProjectData &data)
+{
+    QStringList stale;
+    for (const CalculationRun &run : data.calculated) {
+        CalculationRun current = CurrentRun(data, run.calculation);
+        // The way a run was taken (the plate instead of the tables) is no window's text.
+        for (const FieldSpec &field : FindCalculation(run.calculation)->fields) {
+            if (field.listed && !IsRequired(field))
+                current.texts.insert(field.name, run.texts.value(field.name));
+        }
+        if (run != current)
+            stale.append(run.calculation);
+    }
+    return stale;
 }
 
 Project::Project(QObject *parent)
     : QObject(parent)
     , m_data(NewProjectData())
+    , m_saved(m_data)
 {}
 
 QString Project::text(QStringView calculation, QStringView field) const
@@ -126,22 +151,28 @@ void Project::replace(const ProjectData &data)
 
 void Project::markSaved()
 {
-    if (!m_modified)
-        return;
-    m_modified = false;
-    Q_EMIT modifiedChanged(false);
+    m_saved = m_data;
+    m_unsaved = false;
+    setModified(false);
 }
 
 void Project::markModified()
 {
-    if (m_modified)
-        return;
-    m_modified = true;
-    Q_EMIT modifiedChanged(true);
+    m_unsaved = true;
+    setModified(true);
 }
 
 void Project::touch()
 {
     Q_EMIT changed();
-    markModified();
+    // Typing the saved text back makes the project what its file holds again.
+    setModified(m_unsaved || m_data != m_saved);
+}
+
+void Project::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
 }

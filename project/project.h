@@ -8,8 +8,8 @@
 #include <QObject>
 
 // The project the windows work on. Every window reads its texts from here when it opens and
-// writes them back as the user types; no window owns data. Any change marks the project
-// modified until it is saved.
+// writes them back as the user types; no window owns data. The project is modified while it
+// holds other data than its file (or, recovered after a crash, until it is saved).
 class Project : public QObject
 {
     Q_OBJECT
@@ -58,7 +58,10 @@ Q_SIGNALS:
 
 private:
     void touch();
+    void setModified(bool modified);
 
     ProjectData m_data;
+    ProjectData m_saved;    // what the file holds
+    bool m_unsaved = false; // in no file at all
     bool m_modified = false;
 };

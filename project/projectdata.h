@@ -47,5 +47,9 @@ struct ProjectData
 ProjectData NewProjectData();
 
 // The run of a calculation on the project's current texts; the wall's with the letter of the
-// boundary type as its "type".
+// boundary type as its "type", and every listed field with a default at its default.
 CalculationRun CurrentRun(const ProjectData &data, const QString &calculation);
+
+// The calculations whose run in the report was on other texts than the windows hold now, in
+// the report's order: the report no longer shows the current inputs.
+QStringList StaleRuns(const ProjectData &data);

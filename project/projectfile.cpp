@@ -26,6 +26,9 @@ const QString kCalculatedKey = u"calculated"_s;
 const QString kOutdatedKey = u"outdated"_s;
 const QString kReportInputsKey = u"reportInputs"_s;
 const QString kInfoKey = u"info"_s;
+const QString kNumberLocaleKey = u"numberLocale"_s;
+// The number format of a file that does not name one: that of the program's users.
+const QString kUsersNumberLocale = u"zh_CN"_s;
 
 struct InfoKey
 {
@@ -59,6 +62,9 @@ constexpr char16_t kNotAChoice[] = u"“%1”应为%2之一";
 constexpr char16_t kRequired[] = u"缺少“%1”（%2之一）";
 constexpr char16_t kUnknownKey[] = u"未知的键“%1”（可用的键：%2）";
 constexpr char16_t kUnknownField[] = u"“%1”中未知的字段“%2”（其字段：%3）";
+constexpr char16_t kUnknownCalculation[] = u"“%1”中未知的计算“%2”（可用的计算：%3）";
+constexpr char16_t kRepeatedCalculation[] = u"“%1”中的计算“%2”出现了两次";
+constexpr char16_t kBadLocale[] = u"“numberLocale”应为区域的名称，如zh_CN或de_DE";
 
 constexpr char16_t kObject[] = u"对象";
 constexpr char16_t kList[] = u"列表";
@@ -202,6 +208,17 @@ void SetWindowTexts(ProjectData &data, const Calculation &calculation, const Fie
     }
 }
 
+// The texts given for a calculation's listed fields, which its run takes over its window's.
+FieldTexts ListedTexts(const Calculation &calculation, const FieldTexts &given)
+{
+    FieldTexts listed;
+    for (const FieldSpec &field : calculation.fields) {
+        if (field.listed && given.contains(field.name))
+            listed.insert(field.name, given.value(field.name));
+    }
+    return listed;
+}
+
 std::optional<BoundaryType> WallTypeIn(const FieldTexts &texts)
 {
     return BoundaryTypeFromLetter(texts.value(kWallTypeField.toString()));
@@ -241,24 +258,62 @@ Expected<ProjectInfo> ReadInfo(const QJsonValue &entry)
     return info;
 }
 
-// The names in a list of calculations ("calculated", "outdated"), those this version does not
-// know among them.
+// The names in a list of calculations ("calculated", "outdated"): each a calculation of this
+// version, once.
 Expected<QSet<QString>> ReadCalculationNames(const QJsonObject &root, const QString &key)
 {
+    using Read = Expected<QSet<QString>>;
     if (!root.contains(key))
         return QSet<QString>();
     const QJsonValue entry = root.value(key);
     if (!entry.isArray())
-        return Expected<QSet<QString>>::Failed(WrongType(key, kList, entry));
+        return Read::Failed(WrongType(key, kList, entry));
     const QJsonArray list = entry.toArray();
     QSet<QString> names;
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (!list.at(i).isString())
-            return Expected<QSet<QString>>::Failed(
+            return Read::Failed(
                 WrongType(u"%1[%2]"_s.arg(key, QString::number(i)), kText, list.at(i)));
-        names.insert(list.at(i).toString());
+        const QString name = list.at(i).toString();
+        if (!FindCalculation(name))
+            return Read::Failed(QString::fromUtf16(kUnknownCalculation)
+                                    .arg(key, name, CalculationNames().join(u", "_s)));
+        if (names.contains(name))
+            return Read::Failed(QString::fromUtf16(kRepeatedCalculation).arg(key, name));
+        names.insert(name);
     }
     return names;
+}
+
+// The number format the file's texts were typed in.
+Expected<QLocale> ReadNumberLocale(const QJsonObject &root)
+{
+    if (!root.contains(kNumberLocaleKey))
+        return QLocale(kUsersNumberLocale);
+    const QJsonValue entry = root.value(kNumberLocaleKey);
+    if (!entry.isString())
+        return Expected<QLocale>::Failed(WrongType(kNumberLocaleKey, kText, entry));
+    const QLocale locale(entry.toString());
+    if (locale == QLocale::c() && entry.toString() != u"C")
+        return Expected<QLocale>::Failed(QString::fromUtf16(kBadLocale));
+    return locale;
+}
+
+// Every field text of the project as the user's locale writes numbers, so that what the windows
+// show and what the report prints mean what the file meant.
+void Relocalise(ProjectData &data, const QLocale &typedIn)
+{
+    const QLocale here;
+    if (SameNumberFormat(typedIn, here))
+        return;
+    const auto relocalise = [&](FieldTexts &texts) {
+        for (QString &text : texts)
+            text = RelocalisedText(text, typedIn, here);
+    };
+    for (FieldTexts &texts : data.texts)
+        relocalise(texts);
+    for (CalculationRun &run : data.calculated)
+        relocalise(run.texts);
 }
 
 // The texts each run kept under "reportInputs", by calculation.
@@ -297,6 +352,7 @@ Expected<ProjectData> ReadProject(const QJsonObject &root)
         data.boundaryType = *type;
     }
     std::optional<BoundaryType> wallType;
+    QHash<QString, FieldTexts> listed;
     for (const Calculation &calculation : Calculations()) {
         if (!root.contains(calculation.name))
             continue;
@@ -305,6 +361,7 @@ Expected<ProjectData> ReadProject(const QJsonObject &root)
         if (!given)
             return Read::Failed(given.fault());
         SetWindowTexts(data, calculation, *given);
+        listed.insert(calculation.name, ListedTexts(calculation, *given));
         if (calculation.name == kWallCalculation)
             wallType = WallTypeIn(*given);
     }
@@ -342,6 +399,7 @@ Expected<ProjectData> ReadProject(const QJsonObject &root)
         ProjectData source = kept == reportInputs.constEnd() ? data : defaults;
         source.boundaryType = wallType.value_or(data.boundaryType);
         CalculationRun run = CurrentRun(source, calculation.name);
+        run.texts.insert(listed.value(calculation.name));
         if (kept != reportInputs.constEnd())
             run.texts.insert(*kept);
         data.calculated.append(run);
@@ -356,6 +414,8 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
     std::optional<BoundaryType> boundaryType;
     QHash<QString, FieldTexts> given;
     for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() == kNumberLocaleKey)
+            continue; // read before
         if (it.key() == kBoundaryKey) {
             const Expected<BoundaryType> type = ReadBoundaryType(it.value());
             if (!type)
@@ -367,12 +427,13 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
         if (!calculation)
             return Read::Failed(
                 QString::fromUtf16(kUnknownKey)
-                    .arg(it.key(), (CalculationNames() << kBoundaryKey).join(u", "_s)));
+                    .arg(it.key(),
+                         (CalculationNames() << kBoundaryKey << kNumberLocaleKey).join(u", "_s)));
         const Expected<FieldTexts> texts = ReadFieldTexts(*calculation, it.value(), it.key(), true);
         if (!texts)
             return Read::Failed(texts.fault());
         for (const FieldSpec &field : calculation->fields) {
-            if (field.listed && !texts->contains(field.name))
+            if (IsRequired(field) && !texts->contains(field.name))
                 return Read::Failed(QString::fromUtf16(kRequired).arg(Joined(it.key(), field.name),
                                                                       field.choices.join(u"、"_s)));
         }
@@ -392,7 +453,9 @@ Expected<ProjectData> ReadCase(const QJsonObject &root)
             continue;
         ProjectData source = data;
         source.boundaryType = wallType.value_or(data.boundaryType);
-        data.calculated.append(CurrentRun(source, calculation.name));
+        CalculationRun run = CurrentRun(source, calculation.name);
+        run.texts.insert(ListedTexts(calculation, given.value(calculation.name)));
+        data.calculated.append(run);
     }
     return data;
 }
@@ -421,10 +484,15 @@ Expected<ProjectData> ParseProject(const QByteArray &bytes, const QString &fileN
         return fault(QString::fromUtf16(kNotObject));
 
     const QJsonObject root = document.object();
+    const Expected<QLocale> typedIn = ReadNumberLocale(root);
+    if (!typedIn)
+        return fault(typedIn.fault());
     Expected<ProjectData> read = root.contains(kFormatKey) ? ReadProject(root) : ReadCase(root);
     if (!read)
         return fault(read.fault());
-    return read;
+    ProjectData data = *std::move(read);
+    Relocalise(data, *typedIn);
+    return data;
 }
 
 Expected<QByteArray> ReadProjectBytes(const QString &path)
@@ -458,6 +526,7 @@ QJsonObject ProjectJson(const ProjectData &data)
 {
     QJsonObject root{{kFormatKey, kProjectFormat.toString()},
                      {kVersionKey, kProjectVersion},
+                     {kNumberLocaleKey, QLocale().name()},
                      {kBoundaryKey, BoundaryTypeNumber(data.boundaryType)}};
 
     // The wall's type is that of the wall calculation the report holds, so that its run reads

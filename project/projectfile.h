@@ -11,7 +11,7 @@
 #include <QString>
 
 // The project file (.marlowen), JSON in UTF-8:
-//   {"format": "marlowen-project", "version": 1, "boundaryType": 1|2|3,
+//   {"format": "marlowen-project", "version": 1, "numberLocale": "zh_CN", "boundaryType": 1|2|3,
 //    "wall": {"type": "A", …}, "bottom": {…}, "crack": {…}, "flotation": {…}, "design": {…},
 //    "calculated": ["wall", …], "outdated": ["design"], "reportInputs": {…}, "info": {…}}
 // with the field texts keyed by the field names of the registry. "wall" holds the "type" of the
@@ -19,16 +19,21 @@
 // is also a case file. A calculated run whose texts are not the window texts (typed after
 // calculating) keeps them under "reportInputs", so that the reopened project prints the same
 // report. A result that went out of date is not "calculated" but "outdated" (written only when
-// there is one), so that the reopened project still says so. Missing keys take the defaults and
-// unknown keys are ignored.
+// there is one), so that the reopened project still says so. "numberLocale" names the locale whose
+// number format the texts were typed in (the saving user's); opened where numbers are written
+// otherwise, every number among the texts is written as the opening user's locale writes it
+// (9.000 becomes 9,000 under de_DE), and a file without it is read as the Simplified Chinese
+// form the program is made for. The names of "calculated" and "outdated" are calculations of
+// this version, each once. Missing keys take the defaults and unknown keys are ignored.
 //
 // The case files of `marlowen-calc report` (no "format") are read by the same reader, strictly
 // (unknown keys and fields are faults, wall.type is required), into the same data: every
-// calculation in them becomes a run of the report, and "boundaryType" defaults to the wall's type.
+// calculation in them becomes a run of the report, "boundaryType" defaults to the wall's type and
+// "numberLocale" to zh_CN, as in project files.
 
 inline constexpr QStringView kProjectFormat = u"marlowen-project";
 inline constexpr int kProjectVersion = 1;
-inline constexpr qint64 kMaxProjectFileBytes = 1024 * 1024;
+inline constexpr qint64 kMaxProjectFileBytes = qint64(1024) * 1024;
 
 // The project or case in the bytes of a file; the fault, after `fileName`, when they are none:
 // too large, not UTF-8, not JSON (with line and column), a key given twice, not a Marlowen

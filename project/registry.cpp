@@ -44,8 +44,7 @@ RunContext ContextOf(const FieldTexts &texts, const QList<CalculationRun> &calcu
                                                        &CalculationRun::calculation);
                     if (!calculation.handedMoments || run == calculated.end())
                         continue;
-                    const Computed<QList<ShownMoment>> handed =
-                        calculation.handedMoments(run->texts);
+                    Computed<QList<ShownMoment>> handed = calculation.handedMoments(run->texts);
                     if (!handed)
                         return handed;
                     moments.append(*handed);

@@ -11,10 +11,6 @@
 #include <array>
 #include <tuple>
 
-// How a panel's moments were found: from the coefficient tables, or beyond their range by the
-// plate solution.
-enum class PanelMethod { Table, Plate };
-
 // A moment of a panel with the load factors put in: Mk as its result box shows it under the
 // whole load, the moments of the load's parts as their boxes show them (a wall: the permanent
 // part Mg; a slab: M1, M2, M3 of the self-weight, the soil and the live load), the design moment

@@ -31,13 +31,7 @@ Computed<SlabRun> SupportedSlab(const BottomInputs &in)
         return Computed<SlabRun>::Refused(OverflowError({}));
     const PlateResult plate = SolvePlate(problem);
 
-    SlabRun run{SlabSupport::SimplySupported,
-                PanelMethod::Plate,
-                {u"SSSS"_s, problem.nu, plate.terms, false},
-                in,
-                {},
-                {},
-                {}};
+    SlabRun run{SlabSupport::SimplySupported, CoefficientMethod::Plate, in, {}, {}, {}};
     SupportedSlabMoments &m = run.supported;
     m.ratio = la / lb;
     m.shorterSpan = std::min(la, lb);
@@ -85,11 +79,17 @@ Computed<SlabRun> ComputeTankSlab(SlabSupport support, const BottomInputs &in)
 {
     if (support == SlabSupport::SimplySupported)
         return SupportedSlab(in);
-    SlabRun run{support, PanelMethod::Table, {}, in, {}, {}, {}};
-    if (SlabRangeCheck(in))
-        run.method = PanelMethod::Plate;
-    const Computed<SlabMoments> slab =
-        run.method == PanelMethod::Table ? ComputeBottomSlab(in) : PlateSlabMoments(in, run.plate);
+    SlabRun run{support, CoefficientMethod::Tables, in, {}, {}, {}};
+    // The tank's spans are numbers above zero: the tables refuse only a slab beyond them (or a
+    // moment that overflows, which the plate refuses alike).
+    Computed<SlabMoments> slab = ComputeBottomSlab(in, run.method);
+    if (!slab) {
+        // Only spans no tank has lie beyond the plate too: the tank's overflow.
+        if (!PlateReaches(ParseNumber(in.La).value_or(0), ParseNumber(in.Lb).value_or(0)))
+            return Computed<SlabRun>::Refused(OverflowError({}));
+        run.method = CoefficientMethod::Plate;
+        slab = ComputeBottomSlab(in, run.method);
+    }
     if (!slab)
         return Computed<SlabRun>::Refused(slab.refusal());
     run.fixed = *slab;

@@ -7,7 +7,6 @@
 #include "kernel/computed.h"
 #include "tank/tankderivation.h"
 #include "tank/tankparts.h"
-#include "tank/tankplate.h"
 
 #include <array>
 #include <tuple>
@@ -35,8 +34,7 @@ struct SupportedSlabMoments
 struct SlabRun
 {
     SlabSupport support = SlabSupport::Fixed;
-    PanelMethod method = PanelMethod::Table;
-    PlateNote plate; // of the plate solution, when the method is the plate's
+    CoefficientMethod method = CoefficientMethod::Tables;
     BottomInputs inputs;
     SlabMoments fixed;              // of a fixed slab
     SupportedSlabMoments supported; // of a simply supported one

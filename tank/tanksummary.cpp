@@ -131,9 +131,10 @@ void AppendSteel(TextLines &report, const TankResult &r)
               n.covered() ? u"；顶板h="_s + G(n.tc) + u"mm"_s : QString(), u"；板c=", G(n.cb),
               u"mm")
         .line(u"各弯矩的配筋（弯矩单位KN-m，h0单位mm，钢筋面积单位mmU2，Wmax单位mm）：");
-    ReportTable rows{DesignTableHeader(), {}};
+    ReportTable rows = DesignTable();
     constexpr qsizetype kAfterM = 4; // Mq stands beside M
-    rows.header.insert(kAfterM, u"Mq"_s);
+    rows.header.insert(kAfterM, u"Mq (kN·m)"_s);
+    rows.columns.insert(kAfterM, CellKind::Number);
     for (qsizetype i = 0; i < r.design.rows.size(); ++i) {
         const DesignRow &row = r.design.rows[i];
         QStringList cells = DesignTableRow(row, RowPlace(r, i, TextKind::Report));

@@ -34,17 +34,14 @@ QString Shown(double value)
     return FormatFixed(value, 3);
 }
 
-// A panel's section as its window writes it, from the plate solution where the tables end.
-ReportLines Section(const ReportLines &section, PanelMethod method, const PlateNote &plate)
-{
-    return method == PanelMethod::Plate ? PlateSection(section, plate) : section;
-}
-
 // The combination of a panel's moments, one row each.
 ReportTable CombinationTable(const QList<CombinedMoment> &moments, const QStringList &partNames)
 {
     ReportTable table{QStringList{u"弯矩"_s, u"MDk"_s} + partNames + QStringList{u"M"_s, u"Mq"_s},
-                      {}};
+                      {},
+                      {CellKind::Label}};
+    // Every column after the moment's name holds a number.
+    table.columns.insert(1, table.header.size() - 1, CellKind::Number);
     for (const CombinedMoment &m : moments) {
         QStringList row{MomentWords(m.shown.load, m.shown.name, TextKind::Report),
                         m.shown.value.text};
@@ -181,7 +178,7 @@ void AppendWalls(TextLines &report, const TankResult &r)
         report
             .line(kPanelWords[int(wall.panel)], u"：LDx=", wall.inputs.Lx, u"m，LDy=",
                   wall.inputs.Ly, u"m，", kMethodWords[int(wall.method)])
-            .append(Section(RenderWall(wall.inputs, wall.moments).report, wall.method, wall.plate))
+            .append(RenderWall(wall.inputs, wall.moments).report)
             .line(kPanelWords[int(wall.panel)], u"不计地面活荷载（q=", wall.permanentInputs.Q,
                   u"KN/mU2）同法计算得Mg，组合：")
             .line(u"土压力：M=γE×Mg+γQ×(MDk－Mg)，Mq=Mg+ψq×(MDk－Mg)；水压力：M=γE×MDk，Mq=MDk"
@@ -215,8 +212,7 @@ void AppendBottom(TextLines &report, const TankResult &r)
         .line(u"其中：g1=(Gw+Gc)/A=", G(d.g1), u"KN/mU2；g2=Gs/A=", G(d.g2), u"KN/mU2；q3=Qt/A=",
               G(d.q3), u"KN/mU2")
         .line(u"底板按", kMethodWords[int(r.bottom.whole.method)], u"，q=qb：")
-        .append(Section(RenderBottomSlab(r.bottom.whole.inputs, r.bottom.whole.fixed).report,
-                        r.bottom.whole.method, r.bottom.whole.plate));
+        .append(RenderBottomSlab(r.bottom.whole.inputs, r.bottom.whole.fixed).report);
     AppendSlabCombination(report, r.bottom, {u"M1(g1)"_s, u"M2(g2)"_s, u"M3(q3)"_s});
 }
 
@@ -235,8 +231,7 @@ void AppendCover(TextLines &report, const TankResult &r)
         .line(u"顶板", n.top == TankTop::Fixed ? u"四边固接" : u"四边简支", u"，",
               kMethodWords[int(run.method)], u"，q=qc：");
     if (run.support == SlabSupport::Fixed)
-        report.append(Section(RenderBottomSlab(run.inputs, run.fixed, kCoverNames).report,
-                              run.method, run.plate));
+        report.append(RenderBottomSlab(run.inputs, run.fixed, kCoverNames).report);
     else
         AppendSupportedSlab(report, run);
     AppendSlabCombination(report, *r.cover, {u"M1(qc1)"_s, u"M2(qc2)"_s, u"M3(q)"_s});

@@ -48,12 +48,12 @@ QList<CombinedMoment> Combined(const WallMoments &all, const WallMoments &perman
 
 Computed<WallMoments> ComputeTankWall(BoundaryType type, const WallInputs &in, TankWall &wall)
 {
-    if (!WallRangeCheck(type, in)) {
-        wall.method = PanelMethod::Table;
-        return ComputeWall(type, in);
-    }
-    wall.method = PanelMethod::Plate;
-    return PlateWallMoments(type, in, wall.plate);
+    wall.method = WallRangeCheck(type, in) ? CoefficientMethod::Plate : CoefficientMethod::Tables;
+    // Only spans no tank has lie beyond the plate too: the tank's overflow.
+    if (wall.method == CoefficientMethod::Plate &&
+        !PlateReaches(ParseNumber(in.Lx).value_or(0), ParseNumber(in.Ly).value_or(0)))
+        return Computed<WallMoments>::Refused(OverflowError({}));
+    return ComputeWall(type, in, wall.method);
 }
 
 Computed<std::array<TankWall, 2>> ComputeTankWalls(const TankInputs &in, const TankNumbers &n,

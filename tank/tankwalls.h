@@ -6,7 +6,6 @@
 #include "kernel/computed.h"
 #include "tank/tankderivation.h"
 #include "tank/tankparts.h"
-#include "tank/tankplate.h"
 #include "wall/wallinputs.h"
 #include "wall/wallmoments.h"
 
@@ -21,8 +20,7 @@ enum class TankPanel { AlongL, AlongB };
 struct TankWall
 {
     TankPanel panel = TankPanel::AlongL;
-    PanelMethod method = PanelMethod::Table;
-    PlateNote plate; // of the plate solution, when the method is the plate's
+    CoefficientMethod method = CoefficientMethod::Tables;
     WallInputs inputs;
     WallInputs permanentInputs;
     WallMoments moments;
@@ -33,7 +31,7 @@ struct TankWall
 };
 
 // The one place that says how a wall of the tank is calculated: the tables within their range,
-// else the plate solution (its method and note set on `wall`).
+// else the plate solution (its method set on `wall`).
 Computed<WallMoments> ComputeTankWall(BoundaryType type, const WallInputs &inputs, TankWall &wall);
 
 // Both walls, or the refusal of one of their calculations.

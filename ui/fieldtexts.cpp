@@ -52,7 +52,7 @@ void BindFieldTexts(QWidget *container, Project &project, const QString &calcula
         ShowTexts(container, project.texts(calculation));
     });
     for (auto field = texts.begin(); field != texts.end(); ++field) {
-        const QString name = field.key();
+        const QString &name = field.key();
         const auto write = [&project, calculation, name](const QString &text) {
             project.setText(calculation, name, text);
         };

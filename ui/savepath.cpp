@@ -32,7 +32,7 @@ QString AskSavePath(FileDialogs &files, MessageBoxes &boxes, QWidget *parent,
     const QString chosen = files.savePath(parent, request);
     if (chosen.isEmpty())
         return {};
-    const QString path = WithSuffix(chosen, request.suffix);
+    QString path = WithSuffix(chosen, request.suffix);
     if (path == chosen || !QFileInfo::exists(path))
         return path;
     const Message question{MessageIcon::Question,

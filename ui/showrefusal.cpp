@@ -8,28 +8,24 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-void FocusField(QWidget *window, const QString &name)
+void FocusRefusedField(QWidget *window, const QString &field)
 {
-    if (name.isEmpty())
+    if (field.isEmpty())
         return;
-    if (auto *box = window->findChild<QLineEdit *>(name)) {
+    if (auto *box = window->findChild<QLineEdit *>(field)) {
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
-    } else if (auto *combo = window->findChild<QComboBox *>(name)) {
+    } else if (auto *combo = window->findChild<QComboBox *>(field)) {
         combo->setFocus(Qt::OtherFocusReason);
         if (QLineEdit *edit = combo->lineEdit())
             edit->selectAll();
     }
 }
 
-} // namespace
-
 void ShowRefusal(MessageBoxes &boxes, QWidget *window, const QList<Message> &refusal)
 {
     for (const Message &box : refusal) {
         boxes.show(box);
-        FocusField(window, box.field);
+        FocusRefusedField(window, box.field);
     }
 }

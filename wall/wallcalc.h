@@ -19,8 +19,10 @@ CalcOutcome CalcWallTypeC(const WallInputs &inputs);
 // lies outside the type's tables (a zero span included); none otherwise.
 std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &inputs);
 
-// The wall button: the range check of the type, then its calculation.
-CalcOutcome CalcWall(BoundaryType type, const WallInputs &inputs);
+// The wall button: the range check of the type, then its calculation. From the tables, a panel
+// beyond them that the plate reaches is refused with the offer of the plate (PlateOffer).
+CalcOutcome CalcWall(BoundaryType type, const WallInputs &inputs,
+                     CoefficientMethod method = CoefficientMethod::Tables);
 
 // The wall panel as the registry lists it.
 const Calculation &WallCalculation();

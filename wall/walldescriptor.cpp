@@ -10,7 +10,7 @@ namespace {
 Computed<QList<ShownMoment>> MomentsOf(const FieldTexts &texts)
 {
     const Computed<WallMoments> wall =
-        ComputeWall(WallTypeOf(texts), InputsFrom(WallFields(), texts));
+        ComputeWall(WallTypeOf(texts), InputsFrom(WallFields(), texts), MethodOf(texts));
     if (!wall)
         return Computed<QList<ShownMoment>>::Refused(wall.refusal());
     return wall->moments;
@@ -26,6 +26,7 @@ QList<FieldSpec> Fields()
                     {},
                     {u"A"_s, u"B"_s, u"C"_s},
                     true});
+    fields.insert(1, MethodFieldSpec());
     return fields;
 }
 
@@ -37,7 +38,8 @@ const Calculation &WallCalculation()
         .name = kWallCalculation.toString(),
         .title = u"壁板计算"_s,
         .summary = u"wall panel under earth and water pressure; --type A (top edge free), B "
-                   "(simply supported) or C (fixed)"_s,
+                   "(simply supported) or C (fixed); --method plate takes the coefficients by "
+                   "plate theory, for any side ratio up to 1000"_s,
         .heading = {u"☆壁板计算："_s, u"☆壁板计算☆"_s},
         .fields = Fields(),
         .form = {},
@@ -45,7 +47,8 @@ const Calculation &WallCalculation()
                     QRect(360, 480, 1335, 495)},
         .run =
             [](const RunContext &context) {
-                return CalcWall(WallTypeOf(context.texts), InputsFrom(WallFields(), context.texts));
+                return CalcWall(WallTypeOf(context.texts), InputsFrom(WallFields(), context.texts),
+                                MethodOf(context.texts));
             },
         .handedMoments = MomentsOf,
     };

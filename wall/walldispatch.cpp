@@ -7,6 +7,8 @@
 #include "plates/coefficienttables.h"
 #include "wall/wallsection.h"
 
+#include <algorithm>
+
 namespace {
 
 // The range the main window checks before a calculation: the side ratio it tests, and the two
@@ -74,23 +76,55 @@ std::optional<Message> WallRangeCheck(BoundaryType type, const WallInputs &in)
 
 namespace {
 
-// The numbers of inputs that passed the checks of the type, refused when one overflows.
-Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in,
-                                     const WallCoefficients &c)
+// The range message of the type where the plate does not reach the panel (a zero span, or a
+// side ratio beyond kPlateRatioReach); spans that are not numbers, or negative, are left to the
+// checks of the calculation, as WallRangeCheck leaves them.
+std::optional<Message> PlateRangeCheck(BoundaryType type, const WallInputs &in)
 {
-    WallMoments m = type == BoundaryType::A   ? MomentsOfTypeA(in, c)
-                    : type == BoundaryType::B ? MomentsOfTypeB(in, c)
-                                              : MomentsOfTypeC(in, c);
-    return RefusedUnlessFinite(std::move(m), WallFields(), in);
+    const std::optional<double> lx = ParseNumber(in.Lx);
+    const std::optional<double> ly = ParseNumber(in.Ly);
+    if (!lx || !ly || *lx < 0 || *ly < 0 || PlateReaches(*lx, *ly))
+        return std::nullopt;
+    return RangeError(QString::fromUtf16(RangeOf(type).message));
 }
 
-// The coefficients of a panel within the type's tables.
-Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in)
+// The coefficients of the type's panel, read from its tables: only for a panel they cover.
+WallCoefficients TableCoefficients(BoundaryType type, const WallInputs &in)
 {
-    const auto [uniform, triangular] = WallTablesOf(type);
-    return CheckedMoments(type, in,
-                          {*LookupCoefficients(*uniform, in.Lx, in.Ly),
-                           *LookupCoefficients(*triangular, in.Lx, in.Ly)});
+    const TypeRange range = RangeOf(type);
+    return {*LookupCoefficients(*range.uniform, in.Lx, in.Ly),
+            *LookupCoefficients(*range.triangular, in.Lx, in.Ly)};
+}
+
+// The coefficients of the same columns by plate theory: only for a panel the plate reaches.
+WallCoefficients PlateCoefficients(BoundaryType type, const WallInputs &in)
+{
+    const TypeRange range = RangeOf(type);
+    const WallValues v = WallInputValues(in);
+    const float lRatio = *SideRatio(in.Ly, in.Lx);
+    const PanelTable &uniformTable = PanelTableOf(*range.uniform);
+    const PanelColumnValues uniform = PlateColumnValues(uniformTable, v.lx, v.ly);
+    const PanelColumnValues triangular =
+        PlateColumnValues(PanelTableOf(*range.triangular), v.lx, v.ly);
+    WallCoefficients coefficients{PlateCoefficientSet(uniform, lRatio),
+                                  PlateCoefficientSet(triangular, lRatio),
+                                  PlateMethodOf(uniformTable, uniform)};
+    if (type == BoundaryType::A)
+        coefficients.cornerDepth = kM0xzBelowTop * std::min(v.lx, v.ly);
+    return coefficients;
+}
+
+// The numbers of inputs that passed the checks of the type, refused when one overflows.
+Computed<WallMoments> CheckedMoments(BoundaryType type, const WallInputs &in,
+                                     CoefficientMethod method)
+{
+    WallCoefficients coefficients = method == CoefficientMethod::Plate
+                                        ? PlateCoefficients(type, in)
+                                        : TableCoefficients(type, in);
+    WallMoments m = type == BoundaryType::A   ? MomentsOfTypeA(in, std::move(coefficients))
+                    : type == BoundaryType::B ? MomentsOfTypeB(in, std::move(coefficients))
+                                              : MomentsOfTypeC(in, std::move(coefficients));
+    return RefusedUnlessFinite(std::move(m), WallFields(), in);
 }
 
 // The boxes of the inputs that are not numbers, else those of the values out of range, else the
@@ -113,7 +147,7 @@ Computed<WallMoments> ComputeWallOfType(BoundaryType type, const WallInputs &in)
         return Computed<WallMoments>::Refused(boxes);
     if (std::optional<Message> range = WallRangeCheck(type, in))
         return Computed<WallMoments>::Refused(*range);
-    return CheckedMoments(type, in);
+    return CheckedMoments(type, in, CoefficientMethod::Tables);
 }
 
 } // namespace
@@ -133,29 +167,17 @@ Computed<WallMoments> ComputeWallTypeC(const WallInputs &in)
     return ComputeWallOfType(BoundaryType::C, in);
 }
 
-Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &in)
+Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &in, CoefficientMethod method)
 {
     // The range check runs first; the type's own checks would only repeat it, since it passes
     // spans that are not numbers to the validation, which refuses them.
-    if (std::optional<Message> range = WallRangeCheck(type, in))
+    const std::optional<Message> range =
+        method == CoefficientMethod::Plate ? PlateRangeCheck(type, in) : WallRangeCheck(type, in);
+    if (range)
         return Computed<WallMoments>::Refused(*range);
     if (QList<Message> boxes = InputRefusal(in); !boxes.isEmpty())
         return Computed<WallMoments>::Refused(boxes);
-    return CheckedMoments(type, in);
-}
-
-std::pair<const CoefficientTable *, const CoefficientTable *> WallTablesOf(BoundaryType type)
-{
-    const TypeRange range = RangeOf(type);
-    return {range.uniform, range.triangular};
-}
-
-Computed<WallMoments> ComputeWallWith(BoundaryType type, const WallInputs &in,
-                                      const WallCoefficients &coefficients)
-{
-    if (QList<Message> boxes = InputRefusal(in); !boxes.isEmpty())
-        return Computed<WallMoments>::Refused(boxes);
-    return CheckedMoments(type, in, coefficients);
+    return CheckedMoments(type, in, method);
 }
 
 CalcOutcome RenderWall(const WallInputs &in, const WallMoments &m)
@@ -171,7 +193,14 @@ CalcOutcome RenderWall(const WallInputs &in, const WallMoments &m)
     return RenderWallTypeC(in, m);
 }
 
-CalcOutcome CalcWall(BoundaryType type, const WallInputs &in)
+CalcOutcome CalcWall(BoundaryType type, const WallInputs &in, CoefficientMethod method)
 {
-    return Rendered(ComputeWall(type, in), [&](const WallMoments &m) { return RenderWall(in, m); });
+    CalcOutcome outcome = Rendered(ComputeWall(type, in, method),
+                                   [&](const WallMoments &m) { return RenderWall(in, m); });
+    // Refused by the range of the tables alone (it is checked first), for a panel the plate
+    // reaches: the box offers the plate.
+    if (method == CoefficientMethod::Tables && WallRangeCheck(type, in) &&
+        !PlateRangeCheck(type, in))
+        outcome.offer = PlateOffer();
+    return outcome;
 }

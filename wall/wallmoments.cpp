@@ -7,19 +7,21 @@
 
 #include <algorithm>
 
-WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, CoefficientSet uniform,
-                            CoefficientSet triangular, RoundedText span)
+WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, WallCoefficients coefficients,
+                            RoundedText span)
 {
     WallMoments m;
     m.type = type;
     m.pressures = ComputeWallPressures(v);
     const WallPressures &p = m.pressures;
     m.loadDifference = float(p.Pb - double(p.Pa));
-    m.uniformCoefficients = std::move(uniform);
-    m.triangularCoefficients = std::move(triangular);
+    m.uniformCoefficients = std::move(coefficients.uniform);
+    m.triangularCoefficients = std::move(coefficients.triangular);
+    m.plate = coefficients.plate;
+    m.cornerDepth = coefficients.cornerDepth;
     m.span = std::move(span);
-    m.moments.reserve(2 * kMaxCoefficientColumns);
-    // Each coefficient enters as the number read back from its five-decimal text.
+    m.moments.reserve(qsizetype(2) * kMaxCoefficientColumns);
+    // Each coefficient enters as the number read back from its text.
     const double l = m.span.value;
     const float d = m.loadDifference;
     for (size_t i = 0; i < size_t(m.uniformCoefficients.columns); ++i)

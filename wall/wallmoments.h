@@ -7,6 +7,7 @@
 #include "kernel/computed.h"
 #include "kernel/shownmoment.h"
 #include "plates/coefficienttable.h"
+#include "plates/platemethod.h"
 #include "wall/wallinputs.h"
 #include "wall/wallpressures.h"
 
@@ -15,10 +16,19 @@
 #include <array>
 #include <span>
 #include <tuple>
-#include <utility>
 
 // The moments of one load by table column, kN·m per metre, unrounded.
 using ColumnMoments = std::array<double, kMaxCoefficientColumns>;
+
+// The coefficients a wall calculation reads: looked up in the tables of its type, or calculated
+// by plate theory (with what its report says of the method).
+struct WallCoefficients
+{
+    CoefficientSet uniform;    // Rec1 …
+    CoefficientSet triangular; // Trigon1 …
+    std::optional<PlateMethod> plate = {};
+    double cornerDepth = 0; // type A by plate theory: M0xz is taken this far below the top, m
+};
 
 // The numbers of one wall calculation, from which its texts are written. Each moment is a
 // coefficient times a load times the square of the span; the earth pressure is a uniform part Pa
@@ -29,8 +39,10 @@ struct WallMoments
     WallPressures pressures{};
     float loadDifference = 0; // Pb − Pa, single precision
 
-    CoefficientSet uniformCoefficients;    // Rec1 …, five-decimal texts
+    CoefficientSet uniformCoefficients;    // Rec1 …, five-decimal texts from the tables
     CoefficientSet triangularCoefficients; // Trigon1 …
+    std::optional<PlateMethod> plate = {}; // by plate theory instead
+    double cornerDepth = 0;                // see WallCoefficients
 
     // The span every moment is taken on: type A the horizontal span Lx as typed; types B and C
     // the shorter side rounded to three decimals (Ly on a tie).
@@ -62,8 +74,8 @@ struct WallMoments
     auto numbers() const
     {
         return std::tie(pressures, loadDifference, uniformCoefficients, triangularCoefficients,
-                        span, spanSquared, uniformLoad, triangularLoad, waterLoad, waterPressure,
-                        uniform, triangular, water, superposed, converted, moments);
+                        cornerDepth, span, spanSquared, uniformLoad, triangularLoad, waterLoad,
+                        waterPressure, uniform, triangular, water, superposed, converted, moments);
     }
 };
 
@@ -74,22 +86,13 @@ Computed<WallMoments> ComputeWallTypeB(const WallInputs &inputs);
 Computed<WallMoments> ComputeWallTypeC(const WallInputs &inputs);
 
 // The numeric step of the wall button: the range check of the type first, then its calculation.
-Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &inputs);
-
-// The coefficients of a type's uniform and triangular loads, in the columns of its tables.
-struct WallCoefficients
-{
-    CoefficientSet uniform;
-    CoefficientSet triangular;
-};
-
-// The uniform and the triangular table of a type.
-std::pair<const CoefficientTable *, const CoefficientTable *> WallTablesOf(BoundaryType type);
-
-// The numeric step on coefficients found elsewhere than in the tables (the plate solution of a
-// panel beyond them): the type's input checks without its range, then the moments.
-Computed<WallMoments> ComputeWallWith(BoundaryType type, const WallInputs &inputs,
-                                      const WallCoefficients &coefficients);
+// With CoefficientMethod::Plate any panel with a side ratio up to kPlateRatioReach: the
+// coefficients are the plate's values of the type's table columns (plates/panelcolumns.h; type A
+// at ν = 1/6 of q·Lx², B and C at ν = 0 of q·Lmin², then the type's own μ = 1/6 conversion),
+// written by PlateCoefficient, and WallMoments::plate names the method. A panel beyond the
+// plate's reach (a zero span included) is refused with the type's range message.
+Computed<WallMoments> ComputeWall(BoundaryType type, const WallInputs &inputs,
+                                  CoefficientMethod method = CoefficientMethod::Tables);
 
 // The texts of the result box and of the wall section of the report, with its two drawings,
 // written from the numbers and the inputs they were computed from.

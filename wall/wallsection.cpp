@@ -6,6 +6,8 @@
 #include "kernel/drawingid.h"
 #include "kernel/numberformat.h"
 
+using namespace Qt::StringLiterals;
+
 void AppendLoadLines(TextLines &report, const WallInputs &in, const WallMoments &m,
                      QStringView waterLabel, QStringView bottomLabel)
 {
@@ -36,15 +38,34 @@ void AppendUniformHeading(TextLines &report, const WallMoments &m, QStringView m
         .line(u"（2）μ＝1/6 ； ", method)
         .line(u"当μ=0时，在矩形荷载作用下：")
         .line(u"Pa×Min(LDx,LDy)U2 =", u"Pa×", FormatGeneral(m.spanSquared), u"=",
-              FormatFixed(m.uniformLoad, 3), u"KN-m")
-        .line(u"查表计算结果如下：");
+              FormatFixed(m.uniformLoad, 3), u"KN-m");
+    AppendResultsHeading(report, m, true);
 }
 
-void AppendTriangularHeading(TextLines &report, const QString &s2Text)
+void AppendTriangularHeading(TextLines &report, const WallMoments &m, const QString &s2Text)
 {
-    report.line(u"当μ=0时，在三角形荷载下：")
-        .line(u"(Pb-Pa)×Min(LDx,LDy)U2=", s2Text, u"KN-m")
-        .line(u"查表计算结果如下：");
+    report.line(u"当μ=0时，在三角形荷载下：").line(u"(Pb-Pa)×Min(LDx,LDy)U2=", s2Text, u"KN-m");
+    AppendResultsHeading(report, m, false);
+}
+
+void AppendResultsHeading(TextLines &report, const WallMoments &m, bool first)
+{
+    if (!m.plate) {
+        report.line(u"查表计算结果如下：");
+        return;
+    }
+    if (first)
+        report.line(WallPlateMethodLine(m));
+    report.line(u"按板理论计算结果如下：");
+}
+
+QString WallPlateMethodLine(const WallMoments &m)
+{
+    QString line = PlateMethodLine(*m.plate);
+    if (m.type == BoundaryType::A)
+        line += u"；M0xz取侧边上距顶边"_s + FormatGeneral(kM0xzBelowTop) + u"Lmin="_s +
+                FormatFixed(m.cornerDepth, 3) + u"m处的Mx"_s;
+    return line;
 }
 
 void AppendWaterLines(TextLines &text, const WallMoments &m,
@@ -60,6 +81,8 @@ Message WallBox(const WallMoments &m, QStringView earthHeading, QStringView wate
                 const QString &waterLoadText)
 {
     TextLines box;
+    if (m.plate)
+        box.line(WallPlateMethodLine(m));
     box.line(earthHeading).line(u"Pb=", FormatFixed(m.pressures.Pb, 2), u"KN/m2");
     for (const ShownMoment &moment : m.earthMoments())
         box.line(moment.name, u"=", moment.value.text, u"KN-m");

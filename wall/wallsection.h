@@ -16,16 +16,16 @@
 // Pieces that the three wall calculations share: for their numbers (wall/wallmoments.cpp) and for
 // their texts (wall/wallsection.cpp).
 
-// The numbers of each type, from inputs that passed its checks, on the coefficients of its two
-// tables (or of the plate solution in their place); a number may overflow.
-WallMoments MomentsOfTypeA(const WallInputs &in, const WallCoefficients &c);
-WallMoments MomentsOfTypeB(const WallInputs &in, const WallCoefficients &c);
-WallMoments MomentsOfTypeC(const WallInputs &in, const WallCoefficients &c);
+// The numbers of each type, from inputs that passed its checks and the coefficients of its
+// panel; a number may overflow.
+WallMoments MomentsOfTypeA(const WallInputs &in, WallCoefficients coefficients);
+WallMoments MomentsOfTypeB(const WallInputs &in, WallCoefficients coefficients);
+WallMoments MomentsOfTypeC(const WallInputs &in, WallCoefficients coefficients);
 
 // The numbers every type starts from: the pressures, Pb − Pa, the coefficients, the span and the
 // moments of the three loads by column on it.
-WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, CoefficientSet uniform,
-                            CoefficientSet triangular, RoundedText span);
+WallMoments MomentsByColumn(BoundaryType type, const WallValues &v, WallCoefficients coefficients,
+                            RoundedText span);
 
 // Types B and C take their moments on the shorter side, rounded to three decimals (Ly on a tie),
 // and their loads as S1 = Pa·L², S2 = (Pb − Pa)·L², S3 = 10·Hw·L².
@@ -53,11 +53,19 @@ void AppendLoadLines(TextLines &report, const WallInputs &in, const WallMoments 
                      QStringView waterLabel, QStringView bottomLabel);
 
 // Lines 15 to 19 of types B and C, up to the moments of the uniform load: the drawing of the edge
-// condition, the method named by `method`, then Lmin² and S1.
+// condition, the method named by `method`, then Lmin² and S1 and the heading of the
+// coefficients (AppendResultsHeading).
 void AppendUniformHeading(TextLines &report, const WallMoments &m, QStringView method);
 
 // Lines 26 to 28 of type B, 24 to 26 of type C: the triangular load and S2.
-void AppendTriangularHeading(TextLines &report, const QString &s2Text);
+void AppendTriangularHeading(TextLines &report, const WallMoments &m, const QString &s2Text);
+
+// The line above the coefficients of a load: "查表计算结果如下：", or by plate theory
+// "按板理论计算结果如下：", the first of them after the line that names the plate's method.
+void AppendResultsHeading(TextLines &report, const WallMoments &m, bool first);
+
+// The line that names the plate's method; type A's says where M0xz is taken.
+QString WallPlateMethodLine(const WallMoments &m);
 
 // The lines of the water moments: label, coefficient × load = moment, one per triangular column.
 void AppendWaterLines(TextLines &text, const WallMoments &m,

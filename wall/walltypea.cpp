@@ -35,11 +35,11 @@ constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
 
 } // namespace
 
-WallMoments MomentsOfTypeA(const WallInputs &in, const WallCoefficients &c)
+WallMoments MomentsOfTypeA(const WallInputs &in, WallCoefficients coefficients)
 {
     // Type A takes its moments on the horizontal span itself, unrounded.
     const WallValues v = WallInputValues(in);
-    WallMoments m = MomentsByColumn(BoundaryType::A, v, c.uniform, c.triangular, {in.Lx, v.lx});
+    WallMoments m = MomentsByColumn(BoundaryType::A, v, std::move(coefficients), {in.Lx, v.lx});
     const double lx = v.lx;
     m.spanSquared = lx * lx;
     m.uniformLoad = lx * lx * m.pressures.Pa;
@@ -66,14 +66,13 @@ CalcOutcome RenderWallTypeA(const WallInputs &in, const WallMoments &m)
     report.drawing(DrawingId::ReportPanel(BoundaryType::A))
         .line(u"（2）μ＝1/6 ； ", u"按照三边固支一边自由进行计算，图（2）")
         .line(u"在矩形荷载作用下：")
-        .line(u"Pa×LDxU2=", aText, u"KN-m")
-        .line(u"查表计算结果如下：");
+        .line(u"Pa×LDxU2=", aText, u"KN-m");
+    AppendResultsHeading(report, m, true);
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kUniformLabels[i], m.uniformCoefficients.at[i].text, u"×", aText, u"=",
                     FormatFixed(m.uniform[i], 3), u"KN-m");
-    report.line(u"在三角形荷载下：")
-        .line(u"(Pb-Pa)×LDxU2=", bText, u"KN-m")
-        .line(u"查表计算结果如下：");
+    report.line(u"在三角形荷载下：").line(u"(Pb-Pa)×LDxU2=", bText, u"KN-m");
+    AppendResultsHeading(report, m, false);
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kTriangularLabels[i], m.triangularCoefficients.at[i].text, u"×", bText, u"=",
                     FormatFixed(m.triangular[i], 3), u"KN-m");

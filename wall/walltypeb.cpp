@@ -38,10 +38,10 @@ constexpr std::array<const char16_t *, kMoments> kWaterLabels = {
 
 } // namespace
 
-WallMoments MomentsOfTypeB(const WallInputs &in, const WallCoefficients &c)
+WallMoments MomentsOfTypeB(const WallInputs &in, WallCoefficients coefficients)
 {
     const WallValues v = WallInputValues(in);
-    WallMoments m = MomentsByColumn(BoundaryType::B, v, c.uniform, c.triangular, ShorterSide(v));
+    WallMoments m = MomentsByColumn(BoundaryType::B, v, std::move(coefficients), ShorterSide(v));
     SetShorterSideLoads(m, v.hw);
     // The superposed moments are handed on as their three-decimal texts; Poisson's ratio 1/6
     // converts the span moments, the support moments stay as they are.
@@ -79,7 +79,7 @@ CalcOutcome RenderWallTypeB(const WallInputs &in, const WallMoments &m)
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kUniformLabels[i], m.uniformCoefficients.at[i].text, u"×", s1Text, u"=",
                     FormatFixed(m.uniform[i], 3), u"KN-m");
-    AppendTriangularHeading(report, s2Text);
+    AppendTriangularHeading(report, m, s2Text);
     for (size_t i = 0; i < kMoments; ++i)
         report.line(kTriangularLabels[i], m.triangularCoefficients.at[i].text, u"×", s2Text, u"=",
                     FormatFixed(m.triangular[i], 3), u"KN-m");

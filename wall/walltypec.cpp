@@ -55,10 +55,10 @@ constexpr std::array<const char16_t *, kTriangular> kWaterLabels = {
 
 } // namespace
 
-WallMoments MomentsOfTypeC(const WallInputs &in, const WallCoefficients &c)
+WallMoments MomentsOfTypeC(const WallInputs &in, WallCoefficients coefficients)
 {
     const WallValues v = WallInputValues(in);
-    WallMoments m = MomentsByColumn(BoundaryType::C, v, c.uniform, c.triangular, ShorterSide(v));
+    WallMoments m = MomentsByColumn(BoundaryType::C, v, std::move(coefficients), ShorterSide(v));
     SetShorterSideLoads(m, v.hw);
     // The bottom-edge moment takes Pb − Pa unrounded; the others in single precision.
     const double l = m.span.value;
@@ -106,7 +106,7 @@ CalcOutcome RenderWallTypeC(const WallInputs &in, const WallMoments &m)
     for (size_t i = 0; i < kUniform; ++i)
         report.line(kUniformLabels[i], m.uniformCoefficients.at[i].text, u"×", s1Text, u"=",
                     uniformText[i], u"KN-m");
-    AppendTriangularHeading(report, s2Text);
+    AppendTriangularHeading(report, m, s2Text);
     for (size_t j = 0; j < kTriangular; ++j)
         report.line(kTriangularLabels[j], m.triangularCoefficients.at[j].text, u"×", s2Text, u"=",
                     triangularText[j], u"KN-m");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bottom/bottomcalc.h"
+#include "plates/coefficienttables.h"
 #include "tests/kernel/reportparagraphs.h"
 
 #include <QLocale>
@@ -274,6 +275,81 @@ private Q_SLOTS:
         QCOMPARE(box.text, text);
         QCOMPARE(box.field, field);
         QVERIFY(outcome.report.isEmpty());
+    }
+
+    // Refused by the table's span ratio alone, a slab the plate reaches is offered the plate.
+    void plateOffer_data()
+    {
+        QTest::addColumn<BottomInputs>("inputs");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("in the table") << BottomInputs{} << false;
+        QTest::newRow("long slab") << BottomInputs{u"6"_s, u"20"_s, u"50"_s} << true;
+        QTest::newRow("Lx longer than Ly") << BottomInputs{u"10"_s, u"9"_s, u"50"_s} << true;
+        QTest::newRow("zero span") << BottomInputs{u"0"_s, u"5"_s, u"50"_s} << false;
+        QTest::newRow("beyond the plate's reach")
+            << BottomInputs{u"0.6"_s, u"1,000"_s, u"50"_s} << false;
+        QTest::newRow("a wrong load first") << BottomInputs{u"6"_s, u"20"_s, u"q"_s} << false;
+        QTest::newRow("overflow is no range")
+            << BottomInputs{u"9"_s, u"10.2"_s, u"1e308"_s} << false;
+    }
+
+    void plateOffer()
+    {
+        QFETCH(BottomInputs, inputs);
+        QFETCH(bool, offered);
+        const CalcOutcome outcome = CalcBottomSlab(inputs);
+        QCOMPARE(outcome.offer.has_value(), offered);
+        if (offered) {
+            QCOMPARE(*outcome.offer, PlateOffer());
+            QCOMPARE(outcome.refusal.size(), 1);
+            QCOMPARE(outcome.refusal.front().title, u"超出范围"_s);
+            QVERIFY(!CalcBottomSlab(inputs, CoefficientMethod::Tables).accepted());
+            QVERIFY(CalcBottomSlab(inputs, CoefficientMethod::Plate).accepted());
+        }
+    }
+
+    // By plate theory: the slab's own lines, the table's line replaced by the plate's and the
+    // method named before the coefficients, each written to four significant digits and taken
+    // as written.
+    void plateSlab_data()
+    {
+        QTest::addColumn<QString>("La");
+        QTest::addColumn<QString>("Lb");
+        QTest::addColumn<QString>("Mx"); // the line of Mx in the box
+        QTest::newRow("long slab") << u"6"_s << u"20"_s << u"Mx=0.04181×50×6×6=75.258KN-M"_s;
+        QTest::newRow("Lx the longer span") << u"20"_s << u"6"_s << QString();
+        QTest::newRow("in the table, asked for the plate") << u"9"_s << u"10.2"_s << QString();
+    }
+
+    void plateSlab()
+    {
+        QFETCH(QString, La);
+        QFETCH(QString, Lb);
+        QFETCH(QString, Mx);
+        const BottomInputs inputs{La, Lb, u"50"_s};
+        const CalcOutcome outcome = CalcBottomSlab(inputs, CoefficientMethod::Plate);
+        QVERIFY(outcome.accepted());
+        const Computed<SlabMoments> m = ComputeBottomSlab(inputs, CoefficientMethod::Plate);
+        QVERIFY(m && m->plate);
+        const QStringList lines = Lines(outcome.result.text);
+        QCOMPARE(lines.value(5),
+                 u"板理论（Ritz法）：四边固支（CCCC），μ=0，级数%1项"_s.arg(m->plate->terms));
+        QCOMPARE(lines.value(6), u"在矩形荷载下，按板理论计算得："_s);
+        QVERIFY(!ReportText(outcome.report).contains(u"查表"_s));
+        QVERIFY(ReportText(outcome.report).contains(lines.value(5) + u"\r\n"_s + lines.value(6)));
+
+        const PanelColumnValues plate = PlateColumnValues(PanelTableOf(SlabCoefficientTable),
+                                                          *ParseNumber(La), *ParseNumber(Lb));
+        const QString lmin = FormatGeneral(m->shorterSpan);
+        const QStringList names{u"Mx="_s, u"My="_s, u"M0x="_s, u"M0y="_s};
+        for (qsizetype i = 0; i < 4; ++i) {
+            const Coefficient written = PlateCoefficient(plate.values[size_t(i)]);
+            const double moment = written.value * 50 * m->shorterSpan * m->shorterSpan;
+            QCOMPARE(lines.value(7 + i), names[i] + written.text + u"×50×"_s + lmin + u"×"_s +
+                                             lmin + u"="_s + FormatFixed(moment, 3) + u"KN-M"_s);
+        }
+        if (!Mx.isEmpty())
+            QCOMPARE(lines.value(7), Mx);
     }
 
     // The four moments of the result box after the adjustment, by name and value as shown.

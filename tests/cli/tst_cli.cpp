@@ -128,6 +128,30 @@ private Q_SLOTS:
         QTest::newRow("span ratio refused")
             << QStringList{u"bottom"_s, u"--La"_s, u"10"_s, u"--Lb"_s, u"9"_s} << 2 << QStringList()
             << QString() << u"超出范围: 板的长宽比超出范围,请按单向板计算，或重新输入！\n"_s;
+        // Beyond the tables by plate theory, as the range box's second answer takes it.
+        QTest::newRow("wall beyond the tables")
+            << QStringList{u"wall"_s, u"--type"_s, u"A"_s, u"--Lx"_s, u"20"_s, u"--Ly"_s, u"5"_s}
+            << 2 << QStringList() << QString()
+            << u"超出范围: 您所选择的板的类型(Ly/Lx)应在0.30→2.00范围内，请重新输入！\n"_s;
+        QTest::newRow("wall beyond the tables by plate theory")
+            << QStringList{u"wall"_s, u"--type"_s, u"A"_s,        u"--Lx"_s, u"20"_s,
+                           u"--Ly"_s, u"5"_s,      u"--method"_s, u"plate"_s}
+            << 0
+            << QStringList{u"\r\nPa×LDxU2=1,333.33KN-m\r\n板理论（Ritz法）：左、右、下边固支，"
+                           "上边自由（CCCF），μ=1/6，级数783项；M0xz取侧边上距顶边0.05Lmin=0.250m"
+                           "处的Mx\r\n按板理论计算结果如下：\r\nMU0Gxz1=-0.02681×1,333.33="
+                           "-35.747KN-m\r\n"_s,
+                           u"\r\nMDx1=0.0004132×1,333.33=0.551KN-m\r\n"_s}
+            << u"\r\nMU0Dy水=-0.009250×20,000.00=-185.000KN-m\r\n\r\n"_s << QString();
+        QTest::newRow("bottom beyond the table by plate theory")
+            << QStringList{u"bottom"_s, u"--La"_s,           u"6"_s,      u"--Lb"_s,
+                           u"20"_s,     u"--method=plate"_s, u"--show"_s, u"display"_s}
+            << 0
+            << QStringList{u"\r\n在矩形荷载下，按板理论计算得：\r\nMx=0.04181×50×6×6=75.258KN-M\r\n"_s}
+            << u"\r\nM0y=-102.402KN-M"_s << QString();
+        QTest::newRow("an unknown method")
+            << QStringList{u"bottom"_s, u"--method"_s, u"hand"_s} << 2 << QStringList() << QString()
+            << u"marlowen-calc: --method takes table|plate\nTry 'marlowen-calc --help'.\n"_s;
         QTest::newRow("spacing refused")
             << QStringList{u"crack"_s, u"--Distance"_s, u"0"_s} << 2 << QStringList() << QString()
             << u"输入错误: 钢筋间距应大于零,请检查输入是否有误！\n"_s;
@@ -193,6 +217,8 @@ private Q_SLOTS:
                            u"default 9\n"_s,
                            u"default 10.2\n"_s,
                            u"线荷载 q (KN/m), default 50\n"_s,
+                           u"  --method    coefficients from the tables, or by plate theory for "
+                           "any side ratio: table|plate, default table\n"_s,
                            u"\nmarlowen-calc crack: "_s,
                            u"  --Com_Con"_s,
                            u"default C30\n"_s,
@@ -249,6 +275,28 @@ private Q_SLOTS:
         const Run run = RunCalc(args, locale);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY(!run.out.isEmpty());
+    }
+
+    // The example, typed under zh_CN, gives the same numbers wherever it is opened.
+    void exampleUnderEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de_DE") << u"de_DE.UTF-8"_s;
+        QTest::newRow("fr_FR") << u"fr_FR.UTF-8"_s;
+        QTest::newRow("C") << u"C"_s;
+    }
+
+    void exampleUnderEveryLocale()
+    {
+        QFETCH(QString, locale);
+        const QStringList args = {u"design"_s, u"--input"_s, QString::fromUtf8(MARLOWEN_EXAMPLE),
+                                  u"--show=json"_s};
+        const Run users = RunCalc(args);
+        QVERIFY2(users.exitCode == 0, qPrintable(users.err));
+        const Run there = RunCalc(args, locale);
+        QVERIFY2(there.exitCode == 0, qPrintable(there.err));
+        QCOMPARE(QJsonDocument::fromJson(there.out.toUtf8()),
+                 QJsonDocument::fromJson(users.out.toUtf8()));
     }
 
     void design_data()

@@ -45,7 +45,7 @@ private Q_SLOTS:
         materialKeys.sort();
         const QJsonObject materials = json[u"materials"_s].toObject();
         QCOMPARE(SortedKeys(materials), materialKeys);
-        for (const QJsonValue &value : materials)
+        for (const auto &value : materials)
             QVERIFY(value.isDouble());
         QVERIFY(materials[u"ftk"_s].toDouble() == 2.01);
         QVERIFY(materials[u"alphaSMax"_s].toDouble() == 0.55 * (1 - 0.5 * 0.55));
@@ -56,7 +56,7 @@ private Q_SLOTS:
         rowKeys.sort();
         const QJsonArray rows = json[u"rows"_s].toArray();
         QCOMPARE(rows.size(), 3);
-        for (const QJsonValue &row : rows)
+        for (const auto &row : rows)
             QCOMPARE(SortedKeys(row.toObject()), rowKeys);
 
         const QJsonObject wall = rows[0].toObject();

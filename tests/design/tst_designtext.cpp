@@ -129,8 +129,13 @@ private Q_SLOTS:
                                        }),
                  1);
         QCOMPARE(table.header,
-                 (QStringList{u"位置"_s, u"弯矩 MDk"_s, u"受拉侧"_s, u"M"_s, u"h0"_s, u"αs"_s,
-                              u"As,req"_s, u"As,min"_s, u"配筋"_s, u"As"_s, u"Wmax"_s, u"结论"_s}));
+                 (QStringList{u"位置"_s, u"弯矩 MDk (kN·m)"_s, u"受拉侧"_s, u"M (kN·m)"_s,
+                              u"h0 (mm)"_s, u"αs"_s, u"As,req (mmU2)"_s, u"As,min (mmU2)"_s,
+                              u"配筋"_s, u"As (mmU2)"_s, u"Wmax (mm)"_s, u"结论"_s}));
+        // The place may wrap; the numbers stand right-aligned; the rest stand whole.
+        using enum CellKind;
+        QCOMPARE(table.columns, (QList<CellKind>{Label, Number, Word, Number, Number, Number,
+                                                 Number, Number, Word, Number, Number, Word}));
         QCOMPARE(
             table.rows,
             (QList<QStringList>{

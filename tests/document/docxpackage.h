@@ -93,6 +93,7 @@ struct DocxParagraph
     QList<DocxRun> runs;
     QList<DocxPicture> pictures;
     bool pictureFirst = false; // a picture stands before any text
+    QStringList fields;        // the instructions of the fields in it, trimmed ("PAGE")
 
     QString text() const
     {
@@ -110,6 +111,8 @@ struct DocxTable
     QList<QStringList> rows;
     bool headerRow = false;
     qsizetype afterParagraphs = 0; // the body paragraphs before it
+    QList<int> grid;               // the columns' widths (w:gridCol), twips
+    QList<QList<int>> cellWidths;  // each cell's width (w:tcW) by row, twips
 };
 
 struct DocxBody
@@ -138,8 +141,13 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
             if (name == u"w:tbl") {
                 body.tables.append({{}, false, body.paragraphs.size()});
                 table = &body.tables.last();
+            } else if (name == u"w:gridCol" && table) {
+                table->grid.append(a.value(u"w:w"_s).toInt());
+            } else if (name == u"w:tcW" && table && !table->cellWidths.isEmpty()) {
+                table->cellWidths.last().append(a.value(u"w:w"_s).toInt());
             } else if (name == u"w:tr" && table) {
                 table->rows.append(QStringList());
+                table->cellWidths.append(QList<int>());
             } else if (name == u"w:tblHeader" && table) {
                 table->headerRow = table->headerRow || table->rows.size() == 1;
             } else if (name == u"w:tc" && table && !table->rows.isEmpty()) {
@@ -166,6 +174,8 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
                 run.halfPoints = a.value(u"w:val"_s).toInt();
             } else if (name == u"w:vertAlign" && inRun) {
                 run.vertAlign = a.value(u"w:val"_s).toString();
+            } else if (name == u"w:instrText" && paragraph) {
+                paragraph->fields.append(xml.readElementText().trimmed());
             } else if (name == u"w:t" && inRun) {
                 run.text += xml.readElementText();
             } else if (name == u"w:tab" && inRun) {

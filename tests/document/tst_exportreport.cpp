@@ -97,7 +97,7 @@ private Q_SLOTS:
 
         QMap<QString, QByteArray> first = Unzip(Read(folder.filePath(files[0])));
         const QMap<QString, QByteArray> second = Unzip(Read(folder.filePath(files[1])));
-        QVERIFY(first.size() == 11);
+        QVERIFY(first.size() == 13); // nine parts, header, footer, two pictures
         QCOMPARE(first[u"word/document.xml"_s].count("14:05:09/03-07-2024"), 1);
         first[u"word/document.xml"_s].replace("14:05:09/03-07-2024", "14:06:24/03-07-2024");
         const QByteArray stamp = kNow.toUTC().toString(Qt::ISODate).toUtf8();
@@ -158,7 +158,7 @@ private Q_SLOTS:
                      .failure,
                  std::nullopt);
         QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folder.filePath(expected))});
-        QVERIFY(Unzip(Read(folder.filePath(expected))).size() == 11);
+        QVERIFY(Unzip(Read(folder.filePath(expected))).size() == 13);
         for (const QString &name : existing) {
             if (!name.endsWith(u'/'))
                 QCOMPARE(Read(folder.filePath(name)), "not to be touched: " + name.toUtf8());

@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "document/reportdocument.h"
+#include "document/tablegrid.h"
 #include "report/reportmarkup.h"
 #include "resources/drawings.h"
 #include "tests/document/docxpackage.h"
 #include "tests/report/samplesections.h"
 
 #include <QLocale>
+#include <QMetaType>
 #include <QTest>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+
+Q_DECLARE_METATYPE(ProjectInfo)
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +49,7 @@ const QStringList kParts = {
     u"[Content_Types].xml"_s, u"_rels/.rels"_s,        u"docProps/app.xml"_s,
     u"docProps/core.xml"_s,   u"word/document.xml"_s,  u"word/styles.xml"_s,
     u"word/settings.xml"_s,   u"word/fontTable.xml"_s, u"word/_rels/document.xml.rels"_s,
+    u"word/header1.xml"_s,    u"word/footer1.xml"_s,
 };
 
 // The attribute of the first element of that name, empty when there is none.
@@ -270,8 +275,85 @@ private Q_SLOTS:
         QCOMPARE(table.rows.front().front(), u"位置"_s);
         for (const QStringList &row : table.rows)
             QCOMPARE(row.size(), 12);
+        // The widths that the pages give it, the same in every row.
+        const ReportLayout layout = BuildReportLayout(store, kNow);
+        const auto block = std::ranges::find_if(layout.blocks, [](const LayoutBlock &b) {
+            return std::holds_alternative<TableBlock>(b);
+        });
+        QVERIFY(block != layout.blocks.end());
+        QList<int> widths;
+        for (const double width : FitTable(std::get<TableBlock>(*block)).columns)
+            widths.append(int(std::lround(width)));
+        QCOMPARE(table.grid, widths);
+        QCOMPARE(table.cellWidths.size(), table.rows.size());
+        for (const QList<int> &row : table.cellWidths)
+            QCOMPARE(row, widths);
+        QCOMPARE_NE(widths.first(), widths.last());
         // The paragraphs around it are the section's other lines and the closing block.
         QCOMPARE(body.paragraphs.size(), 1 + ReportText(design.report).count(u"\r\n"_s) - 1 + 3);
+    }
+
+    // Every page carries the running header (the project's name, the title flush right) and the
+    // footer 第 N 页 共 M 页, its numbers fields of the word processor; the particulars give a
+    // cover without them and the contents as a TOC field with a PAGEREF to each section's heading,
+    // which the word processor updates when it opens the document.
+    void runningTextsAndContents_data()
+    {
+        QTest::addColumn<ProjectInfo>("info");
+        QTest::addColumn<bool>("cover");
+
+        QTest::newRow("particulars") << ProjectInfo{u"清水池"_s, u"王明"_s, {}, {}} << true;
+        QTest::newRow("none") << ProjectInfo{} << false;
+    }
+
+    void runningTextsAndContents()
+    {
+        QFETCH(ProjectInfo, info);
+        QFETCH(bool, cover);
+        const QMap<QString, QByteArray> entries =
+            Unzip(BuildReportDocument(FullStore(BoundaryType::C), kNow, info));
+        const DocxBody header = ReadBody(entries[u"word/header1.xml"_s]);
+        QVERIFY2(header.error.isEmpty(), qPrintable(header.error));
+        QCOMPARE(header.paragraphs.size(), 1);
+        QCOMPARE(header.paragraphs.first().text(), info.name + u"\t计算书"_s);
+        const DocxBody footer = ReadBody(entries[u"word/footer1.xml"_s]);
+        QVERIFY2(footer.error.isEmpty(), qPrintable(footer.error));
+        QCOMPARE(footer.paragraphs.size(), 1);
+        QVERIFY(footer.paragraphs.first().centred);
+        QCOMPARE(footer.paragraphs.first().fields, (QStringList{u"PAGE"_s, u"NUMPAGES"_s}));
+        QCOMPARE(footer.paragraphs.first().text(), u"第 1 页 共 1 页"_s);
+
+        const QMap<QString, QString> targets =
+            ReadRelationships(entries[u"word/_rels/document.xml.rels"_s]);
+        QCOMPARE(targets.value(u"rIdHeader"_s), u"header1.xml"_s);
+        QCOMPARE(targets.value(u"rIdFooter"_s), u"footer1.xml"_s);
+        const QByteArray &document = entries[u"word/document.xml"_s];
+        QCOMPARE(document.count(R"(<w:headerReference w:type="default" r:id="rIdHeader"/>)"), 1);
+        QCOMPARE(document.count(R"(<w:footerReference w:type="default" r:id="rIdFooter"/>)"), 1);
+        QCOMPARE(document.contains("<w:titlePg/>"), cover);
+        QCOMPARE(entries[u"word/settings.xml"_s].contains("<w:updateFields"), cover);
+
+        const DocxBody body = ReadBody(document);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        QStringList fields;
+        for (const DocxParagraph &paragraph : body.paragraphs)
+            fields += paragraph.fields;
+        if (!cover) {
+            QCOMPARE(fields, QStringList());
+            return;
+        }
+        QCOMPARE(fields.size(), 5);
+        QVERIFY2(fields.first().startsWith(u"TOC "_s), qPrintable(fields.first()));
+        for (qsizetype h = 1; h <= 4; ++h) {
+            const QString bookmark = u"_Toc"_s + QString::number(h);
+            QCOMPARE(fields[h], u"PAGEREF "_s + bookmark + u" \\h"_s);
+            QCOMPARE(document.count((u"w:name=\""_s + bookmark + u"\""_s).toUtf8()), 1);
+        }
+        // The contents' entries, each a heading and, after a tab, its page.
+        const auto heading = std::ranges::find_if(
+            body.paragraphs, [](const DocxParagraph &p) { return p.text() == u"目录"_s; });
+        QVERIFY(heading != body.paragraphs.end());
+        QVERIFY((heading + 1)->text().startsWith(u"☆壁板计算☆\t"_s));
     }
 
     // A drawing that the program does not have leaves its line empty, and the package whole.
@@ -436,7 +518,8 @@ private Q_SLOTS:
     void fullReportStaysSmall()
     {
         const QByteArray package = BuildReportDocument(FullStore(BoundaryType::A), kNow);
-        QVERIFY2(package.size() < 300 * 1024, qPrintable(QString::number(package.size())));
+        QVERIFY2(package.size() < qsizetype(300) * 1024,
+                 qPrintable(QString::number(package.size())));
     }
 
     // Typed texts go into the report as typed; what a document cannot hold is left out.

@@ -3,11 +3,11 @@
 
 #include "document/reportpdf.h"
 #include "document/reportprinter.h"
+#include "tests/document/poppler.h"
 #include "tests/report/samplesections.h"
 
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,14 +22,13 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
 
-// What one of poppler's tools prints for the file; empty when it could not run.
-QString Poppler(const QString &tool, const QStringList &args)
+// A text without its blanks: a reader finds the blanks from the gaps between the glyphs, and
+// one between Chinese characters or a wide one it may leave out.
+QString Bare(QString text)
 {
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression blanks(u"\\s"_s,
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.remove(blanks);
 }
 
 QString TextOf(const ParagraphBlock &paragraph)
@@ -37,7 +36,7 @@ QString TextOf(const ParagraphBlock &paragraph)
     QString text;
     for (const LayoutRun &run : paragraph.runs)
         text += run.text;
-    return text.replace(u'\u3000', u' ').simplified();
+    return Bare(text);
 }
 
 // A line of the report as a reader copies it, or a table (its block) in its place.
@@ -47,7 +46,7 @@ struct ReadLine
     qsizetype table = -1;
 };
 
-// The report's lines: each paragraph's text (blank ones left out, runs of blanks as one) and the
+// The report's lines: each paragraph's text (blank ones left out, without blanks) and the
 // tables.
 QList<ReadLine> ReadLines(const ReportLayout &layout)
 {
@@ -91,8 +90,8 @@ QStringList NonEmptyLines(const QString &text)
 {
     QStringList lines;
     for (const QString &line : text.split(u'\n')) {
-        if (QString simple = QString(line).replace(u'\u3000', u' ').simplified(); !simple.isEmpty())
-            lines.append(simple);
+        if (QString bare = Bare(line); !bare.isEmpty())
+            lines.append(bare);
     }
     return lines;
 }
@@ -182,22 +181,40 @@ private Q_SLOTS:
 
         const QString text = Poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
         QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) gave nothing");
-        // A paragraph longer than the text is wide reads as several lines.
+        // Page by page, line by line as they stand (a table's columns would otherwise come in an
+        // order of the reader's own): the running header at the top and the footer of every page
+        // but a cover (the contents' page is read elsewhere); a paragraph longer than the text is
+        // wide reads as several lines.
         const ReportPrinter printer(layout);
-        const QStringList read = NonEmptyLines(text);
+        const QString header = layout.project + layout.title;
+        const int contentsPage = layout.cover ? 1 : -1;
+        QStringList read;
+        for (int page = 1; page <= printer.pageCount(); ++page) {
+            const QString number = QString::number(page);
+            QStringList lines =
+                NonEmptyLines(Poppler(u"pdftotext"_s, {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s,
+                                                       number, u"-l"_s, number, path, u"-"_s}));
+            if (!layout.cover || page > 1) {
+                QCOMPARE(lines.value(0), header);
+                lines.removeFirst();
+                const QString footer = Bare(FooterText(page, printer.pageCount()));
+                QCOMPARE(lines.removeAll(footer), 1);
+            }
+            if (page - 1 != contentsPage)
+                read += lines;
+        }
         const QList<ReadLine> written = ReadLines(layout);
         qsizetype r = 0;
         for (qsizetype w = 0; w < written.size(); ++w) {
             const ReadLine &line = written[w];
             if (line.table >= 0) {
-                // The table's text runs up to the next paragraph.
-                const QString next = written.value(w + 1).text;
+                // The table's text: as many lines as hold its letters.
+                const QString letters = TableLetters(
+                    std::get<TableBlock>(layout.blocks[line.table]), line.table, printer);
                 QString table;
-                while (r < read.size() && (next.isEmpty() || !next.startsWith(read[r])))
+                while (r < read.size() && Letters(table).size() < letters.size())
                     table += read[r++];
-                QCOMPARE(Letters(table),
-                         TableLetters(std::get<TableBlock>(layout.blocks[line.table]), line.table,
-                                      printer));
+                QCOMPARE(Letters(table), letters);
                 continue;
             }
             QString joined = read.value(r++);

@@ -189,8 +189,8 @@ private Q_SLOTS:
                                    << u"Lx的值应为数字,请检查输入是否有误！"_s << u"La"_s;
         QTest::newRow("bottom Ly") << u"Form3"_s << u"Lb"_s << u"ten"_s << input
                                    << u"Ly的值应为数字,请检查输入是否有误！"_s << u"Lb"_s;
-        QTest::newRow("bottom one-way")
-            << u"Form3"_s << u"Lb"_s << u"20"_s << u"超出范围"_s
+        QTest::newRow("bottom span zero")
+            << u"Form3"_s << u"Lb"_s << u"0"_s << u"超出范围"_s
             << u"板的长宽比超出范围,请按单向板计算，或重新输入！"_s << QString();
         QTest::newRow("crack M") << u"Form4"_s << u"M"_s << u"2OO"_s << input
                                  << u"弯矩M值应为数字,请检查输入是否有误！"_s << u"M"_s;
@@ -264,6 +264,47 @@ private Q_SLOTS:
         QCOMPARE(f.mainButton()->captionColor(), QColor(255, 0, 0));
         QVERIFY(ShowsRed(f.mainButton()));
         QCOMPARE(MainButton(f.main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
+    }
+
+    // A slab beyond the table: its range box offers the plate beside 确定. Answered 按板理论计算
+    // the slab is calculated so, stored and shown; answered 确定 nothing is.
+    void plateFromRangeBox_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("method"); // of the run stored; none: nothing stored
+        QTest::newRow("按板理论计算") << 0 << u"plate"_s;
+        QTest::newRow("确定") << 1 << QString();
+    }
+
+    void plateFromRangeBox()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, method);
+        Fixture f(u"Form3"_s);
+        TypeInto(f.field(u"La"_s), u"6"_s);
+        TypeInto(f.field(u"Lb"_s), u"20"_s);
+        f.boxes.answers = {answer};
+        f.calculate();
+
+        const BottomInputs typed{u"6"_s, u"20"_s, u"50"_s};
+        const CalcOutcome refused = CalcBottomSlab(typed);
+        QCOMPARE(f.boxes.asked, refused.refusal);
+        QCOMPARE(f.boxes.offers, (QList<QStringList>{{u"按板理论计算"_s, u"确定"_s}}));
+        const CalcOutcome expected = CalcBottomSlab(typed, CoefficientMethod::Plate);
+        QCOMPARE(f.boxes.shown,
+                 method.isEmpty() ? QList<Message>() : QList<Message>{expected.result});
+        const CalculationRun *run = f.main.state().project.calculated(u"bottom");
+        QCOMPARE(run ? run->texts.value(u"method"_s) : QString(), method);
+        QCOMPARE(ReportOf(f.main.state().project).section(u"bottom"_s),
+                 method.isEmpty() ? ReportLines() : expected.report);
+        if (!method.isEmpty()) {
+            const QStringList lines = expected.result.text.split(u"\r\n"_s);
+            QVERIFY(lines.contains(u"在矩形荷载下，按板理论计算得："_s));
+            QVERIFY(lines.contains(u"Mx=0.04181×50×6×6=75.258KN-M"_s));
+        }
+        // The window's texts are as typed, and the method is none of them.
+        QCOMPARE(f.main.state().project.texts(u"bottom"_s).value(u"Lb"_s), u"20"_s);
+        QVERIFY(!f.main.state().project.texts(u"bottom"_s).contains(u"method"_s));
     }
 };
 

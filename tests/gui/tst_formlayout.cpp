@@ -90,8 +90,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QList<int>>("twips");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char16_t *window, const char16_t *control, QList<int> twips,
-                            const QString &text) {
+        const auto row = [](const char16_t *window, const char16_t *control,
+                            const QList<int> &twips, const QString &text) {
             QTest::addRow("%s %s", qPrintable(QString::fromUtf16(window)),
                           qPrintable(QString::fromUtf16(control)))
                 << QString::fromUtf16(window) << QString::fromUtf16(control) << twips << text;

@@ -3,8 +3,13 @@
 
 #include "guitest.h"
 
+#include "app/tablecheckwindow.h"
+
+#include <QAction>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -192,6 +197,28 @@ private Q_SLOTS:
         QFETCH(QStringList, order);
         Opened o(window);
         QCOMPARE(TabOrder(o.window), order);
+    }
+
+    // 系数表与板理论对照 opens with the table in the focus on its first entry; the arrow keys go
+    // through the entries and Escape closes the window.
+    void tableCheckByKeyboard()
+    {
+        Opened o(u"Form1"_s);
+        o.main.findChild<QAction *>(u"actionTableCheck"_s)->trigger();
+        auto *check = o.main.findChild<TableCheckWindow *>();
+        QVERIFY(check);
+        check->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(check));
+        auto *table = check->findChild<QTableView *>(u"checkTable"_s);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTRY_VERIFY_WITH_TIMEOUT(check->model().rowCount() > 1, 300 * 1000);
+        QCOMPARE(table->currentIndex().row(), 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 1);
+        QPointer<TableCheckWindow> alive(check);
+        QTest::keyClick(table, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+        QVERIFY(o.main.isVisible());
     }
 
     // However the window manager minimises a window, it comes back: nothing of the program is

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -70,7 +71,8 @@ private Q_SLOTS:
                          u"水池整体计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
         QCOMPARE(Texts(Menu(main, u"menuReport"_s)->actions()),
                  (QStringList{u"预览…"_s, u"导出 PDF…"_s, u"导出 Word…"_s, u"打印…"_s}));
-        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()), QStringList{u"关于"_s});
+        QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()),
+                 (QStringList{u"系数表与板理论对照"_s, u"关于"_s}));
     }
 
     // The keys of the 文件 and 计算书 menus, pressed on the main window, do their commands: a file
@@ -213,7 +215,8 @@ private Q_SLOTS:
         }
     }
 
-    // The window grows by the menu bar; below it everything stands where it stood.
+    // The window grows by the menu bar and the status bar; between them everything stands where
+    // it stood.
     void clientAreaBelowMenuBar()
     {
         RecordingBoxes boxes;
@@ -221,10 +224,14 @@ private Q_SLOTS:
         const MainWindow main(boxes, files);
         const QWidget *client = main.centralWidget();
         const int menuHeight = main.menuBar()->height();
+        const int statusHeight = main.statusBar()->height();
         QVERIFY(menuHeight > 0);
+        QVERIFY(statusHeight > 0);
         QCOMPARE(main.menuBar()->geometry(), QRect(0, 0, main.width(), menuHeight));
         QCOMPARE(client->geometry(), QRect(QPoint(0, menuHeight), TwipsSize(7935, 8295)));
-        QCOMPARE(main.size(), TwipsSize(7935, 8295) + QSize(0, menuHeight));
+        QCOMPARE(main.statusBar()->geometry(),
+                 QRect(0, menuHeight + client->height(), main.width(), statusHeight));
+        QCOMPARE(main.size(), TwipsSize(7935, 8295) + QSize(0, menuHeight + statusHeight));
         QCOMPARE(main.minimumSize(), main.maximumSize());
         QCOMPARE(client->findChild<QWidget *>(u"Frame1"_s)->pos(), QPoint(Px(120), Px(120)));
     }

@@ -174,26 +174,61 @@ private Q_SLOTS:
         QCOMPARE(ReportOf(main.state().project).section(u"wall"_s), expected.report);
     }
 
+    // The report and the windows disagree: the status bar names the calculation until it runs
+    // again or its texts are typed back. Typing back also clears the window's modified mark.
+    void staleReportNote()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        const auto *note = main.findChild<QLabel *>(u"StaleNote"_s);
+        QVERIFY(note);
+        QLineEdit *lx = WallField(main, u"Lx"_s);
+        const QString typed = lx->text();
+
+        TypeInto(lx, u"7"_s);
+        QVERIFY(main.isWindowModified());
+        TypeInto(lx, typed);
+        QVERIFY(!main.isWindowModified());
+
+        Click(MainButton(main, u"GoldButton1"_s));
+        QCOMPARE(note->text(), QString());
+        TypeInto(lx, u"7"_s);
+        QCOMPARE(note->text(), u"计算书中的壁板计算与当前输入不一致，请重新计算"_s);
+        TypeInto(lx, typed);
+        QCOMPARE(note->text(), QString());
+        TypeInto(lx, u"7"_s);
+        Click(MainButton(main, u"GoldButton1"_s));
+        QCOMPARE(note->text(), QString());
+        QVERIFY(note->isVisible());
+    }
+
     void sideRatioOutOfRange_data()
     {
         QTest::addColumn<BoundaryType>("type");
         QTest::addColumn<QString>("lx");
         QTest::addColumn<QString>("ly");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("offered"); // the box's second answer: by plate theory
         const QString a = u"您所选择的板的类型(Ly/Lx)应在0.30→2.00范围内，请重新输入！"_s;
         const QString c = u"您所选择的板的类型(Ly/Lx)应在0.50→1.00范围内，请重新输入！"_s;
-        QTest::newRow("A above 2") << BoundaryType::A << u"1"_s << u"2.00001"_s << a;
-        QTest::newRow("A below 0.3") << BoundaryType::A << u"10"_s << u"2.9"_s << a;
-        QTest::newRow("A zero span") << BoundaryType::A << u"0"_s << u"5"_s << a;
-        QTest::newRow("C spans swapped") << BoundaryType::C << u"9.8"_s << u"6.6"_s << c;
+        QTest::newRow("A above 2") << BoundaryType::A << u"1"_s << u"2.00001"_s << a << true;
+        QTest::newRow("A below 0.3") << BoundaryType::A << u"10"_s << u"2.9"_s << a << true;
+        QTest::newRow("A zero span") << BoundaryType::A << u"0"_s << u"5"_s << a << false;
+        QTest::newRow("C spans swapped") << BoundaryType::C << u"9.8"_s << u"6.6"_s << c << true;
+        QTest::newRow("A beyond the plate too")
+            << BoundaryType::A << u"5001"_s << u"5"_s << a << false;
     }
 
+    // The range box keeps its text; answered with 确定 (or closed) nothing is calculated.
     void sideRatioOutOfRange()
     {
         QFETCH(BoundaryType, type);
         QFETCH(QString, lx);
         QFETCH(QString, ly);
         QFETCH(QString, text);
+        QFETCH(bool, offered);
         RecordingBoxes boxes;
         RecordingFileDialogs files;
         MainWindow main(boxes, files);
@@ -203,10 +238,60 @@ private Q_SLOTS:
         TypeInto(WallField(main, u"Ly"_s), ly);
         Click(MainButton(main, u"GoldButton1"_s));
 
-        QCOMPARE(boxes.shown, (QList<Message>{{MessageIcon::Error, u"超出范围"_s, text, {}}}));
+        const QList<Message> box{{MessageIcon::Error, u"超出范围"_s, text, {}}};
+        QCOMPARE(boxes.shown, offered ? QList<Message>() : box);
+        QCOMPARE(boxes.asked, offered ? box : QList<Message>());
+        if (offered) {
+            QCOMPARE(boxes.offers.first(), (QStringList{u"按板理论计算"_s, u"确定"_s}));
+            QCOMPARE(boxes.defaults.first(), 1);
+        }
         QVERIFY(ReportOf(main.state().project).isEmpty());
         QCOMPARE(MainButton(main, u"GoldButton1"_s)->captionColor(), QColor(Qt::black));
         QCOMPARE(WallField(main, u"Lx"_s)->text(), lx);
+    }
+
+    // The long wall's range box answered 按板理论计算: the section by plate theory is shown,
+    // then kept with its method; the window's texts stay the tables' for the next calculation.
+    void plateFromRangeBox_data()
+    {
+        QTest::addColumn<QString>("line"); // of the report's wall section
+        QTest::newRow("method") << u"板理论（Ritz法）：左、右、下边固支，上边自由（CCCF），"
+                                   "μ=1/6，级数783项；M0xz取侧边上距顶边0.05Lmin=0.250m处的Mx"_s;
+        QTest::newRow("heading replaced") << u"按板理论计算结果如下："_s;
+        QTest::newRow("M0xz near the corner") << u"MU0Gxz1=-0.02681×1,333.33=-35.747KN-m"_s;
+        QTest::newRow("four significant digits") << u"MDx1=0.0004132×1,333.33=0.551KN-m"_s;
+        QTest::newRow("water") << u"MU0Dy水=-0.009250×20,000.00=-185.000KN-m"_s;
+    }
+
+    void plateFromRangeBox()
+    {
+        QFETCH(QString, line);
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        main.show();
+        TypeInto(WallField(main, u"Lx"_s), u"20"_s);
+        TypeInto(WallField(main, u"Ly"_s), u"5"_s);
+        boxes.answers = {0};
+        Click(MainButton(main, u"GoldButton1"_s));
+
+        QCOMPARE(boxes.asked.size(), 1);
+        QCOMPARE(boxes.asked.first().title, u"超出范围"_s);
+        WallInputs typed;
+        typed.Lx = u"20"_s;
+        typed.Ly = u"5"_s;
+        const CalcOutcome expected = CalcWall(BoundaryType::A, typed, CoefficientMethod::Plate);
+        QCOMPARE(boxes.shown, QList<Message>{expected.result});
+        const ReportLines section = ReportOf(main.state().project).section(u"wall");
+        QCOMPARE(section, expected.report);
+        QVERIFY(ReportText(section).split(u"\r\n"_s).contains(line));
+        QCOMPARE(main.state().project.calculated(u"wall")->texts.value(u"method"_s), u"plate"_s);
+        QCOMPARE(MainButton(main, u"GoldButton1"_s)->captionColor(), QColor(255, 0, 0));
+
+        // The next calculation asks again.
+        Click(MainButton(main, u"GoldButton1"_s));
+        QCOMPARE(boxes.asked.size(), 2);
+        QCOMPARE(ReportOf(main.state().project).section(u"wall"), expected.report);
     }
 
     void printGateBeforeAndAfterRefusedCalculation()

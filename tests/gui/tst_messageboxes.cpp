@@ -67,6 +67,11 @@ private Q_SLOTS:
         QTest::newRow("written: Return is 确定") << written << 1 << u"Return"_s << 1;
         QTest::newRow("written: Escape is 确定") << written << 1 << u"Escape"_s << 1;
         QTest::newRow("written: open the folder") << written << 1 << u"0"_s << 0;
+        // A panel beyond the tables: the range box with the plate beside its 确定.
+        const QStringList range{u"按板理论计算"_s, u"确定"_s};
+        QTest::newRow("range: Return is 确定") << range << 1 << u"Return"_s << 1;
+        QTest::newRow("range: close box is 确定") << range << 1 << u"close box"_s << 1;
+        QTest::newRow("range: by plate theory") << range << 1 << u"0"_s << 0;
         const QStringList changed{u"覆盖"_s, u"另存为…"_s, u"取消"_s};
         QTest::newRow("changed: Return is 另存为…") << changed << 1 << u"Return"_s << 1;
         QTest::newRow("changed: close box is 取消") << changed << 1 << u"close box"_s << 2;

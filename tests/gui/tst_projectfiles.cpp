@@ -153,6 +153,39 @@ private Q_SLOTS:
         CloseWindow(reopened);
     }
 
+    // A wall and a bottom slab calculated by plate theory from their range boxes: the reopened
+    // project keeps that choice and prints the same report.
+    void plateRunsReopen()
+    {
+        Desk desk;
+        MainWindow &main = desk.main;
+        TypeInto(WallField(main, u"Lx"_s), u"20"_s);
+        TypeInto(WallField(main, u"Ly"_s), u"5"_s);
+        desk.boxes.answers = {0, 0};
+        Click(MainButton(main, u"GoldButton1"_s));
+        QWidget *bottom = desk.openWindow(u"GoldButton2"_s, u"Form3"_s);
+        TypeInto(bottom->findChild<QLineEdit *>(u"La"_s), u"6"_s);
+        TypeInto(bottom->findChild<QLineEdit *>(u"Lb"_s), u"20"_s);
+        Click(bottom->findChild<GoldButton *>(u"GoldButton1"_s));
+        CloseWindow(bottom);
+        QCOMPARE(desk.boxes.asked.size(), 2);
+        const ReportStore report = ReportOf(main.state().project);
+        QCOMPARE(report.sections().size(), 2);
+        for (const QString &calculation : {u"wall"_s, u"bottom"_s})
+            QVERIFY(ReportText(report.section(calculation)).contains(u"板理论（Ritz法）"_s));
+
+        const QString file = desk.path(u"long tank.marlowen"_s);
+        desk.files.savePaths = {file};
+        desk.trigger(u"actionSave"_s);
+        desk.trigger(u"actionNew"_s);
+        desk.files.openPaths = {file};
+        desk.trigger(u"actionOpen"_s);
+        QCOMPARE(ReportOf(main.state().project).sections(), report.sections());
+        for (const QString &calculation : {u"wall"_s, u"bottom"_s})
+            QCOMPARE(desk.project().calculated(calculation)->texts.value(u"method"_s), u"plate"_s);
+        QCOMPARE(CaptionColor(main, u"GoldButton1"_s), QColor(255, 0, 0));
+    }
+
     // The example of the repository opens with its report, as the user would open it.
     void exampleOpens()
     {

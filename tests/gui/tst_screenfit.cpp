@@ -3,6 +3,7 @@
 
 #include "guitest.h"
 
+#include "app/tablecheckwindow.h"
 #include "ui/formkit.h"
 #include "ui/messagedialog.h"
 
@@ -17,6 +18,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <cmath>
@@ -106,11 +110,12 @@ private Q_SLOTS:
         QVERIFY(scroll);
         QCOMPARE(scroll->widget()->size(), client);
         const QSize room = Available().size() - FrameAllowance(o.window);
-        const int menu = o.window == &o.main ? o.main.menuBar()->height() : 0;
-        const bool fits = client.width() <= room.width() && client.height() + menu <= room.height();
+        const int bars =
+            o.window == &o.main ? o.main.menuBar()->height() + o.main.statusBar()->height() : 0;
+        const bool fits = client.width() <= room.width() && client.height() + bars <= room.height();
         if (fits) {
             // At its own size nothing changes.
-            QCOMPARE(o.window->size(), QSize(client.width(), client.height() + menu));
+            QCOMPARE(o.window->size(), QSize(client.width(), client.height() + bars));
             QVERIFY(!scroll->horizontalScrollBar()->isVisible());
             QVERIFY(!scroll->verticalScrollBar()->isVisible());
         }
@@ -174,6 +179,43 @@ private Q_SLOTS:
         preview->close();
     }
 
+    // 系数表与板理论对照 stands whole on the screen with its explanation whole; its entries
+    // scroll, and no column cuts its texts.
+    void tableCheckFits()
+    {
+        RecordingBoxes boxes;
+        RecordingFileDialogs files;
+        MainWindow main(boxes, files);
+        CentreOnScreen(&main);
+        main.show();
+        main.findChild<QAction *>(u"actionTableCheck"_s)->trigger();
+        auto *check = main.findChild<TableCheckWindow *>();
+        QVERIFY(check);
+        QVERIFY(QTest::qWaitForWindowExposed(check));
+        QVERIFY2(Available().contains(Whole(check)),
+                 qPrintable(u"the window leaves the screen: %1,%2 %3×%4"_s.arg(check->x())
+                                .arg(check->y())
+                                .arg(Whole(check).width())
+                                .arg(Whole(check).height())));
+        auto *explanation = check->findChild<QLabel *>(u"explanation"_s);
+        QVERIFY(explanation->height() >= explanation->heightForWidth(explanation->width()));
+        auto *table = check->findChild<QTableView *>(u"checkTable"_s);
+        QVERIFY(check->rect().contains(QRect(table->mapTo(check, QPoint()), table->size())));
+        QTRY_VERIFY_WITH_TIMEOUT(check->model().rowCount() > 30, 300 * 1000);
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        // Every text of the rows solved so far fits its column.
+        const QFontMetrics metrics(table->font());
+        const QStandardItemModel &model = check->model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            for (int row = 0; row < model.rowCount(); ++row) {
+                const QString text = model.item(row, column)->text();
+                QVERIFY2(table->columnWidth(column) > metrics.horizontalAdvance(text),
+                         qPrintable(model.horizontalHeaderItem(column)->text() + u' ' + text));
+            }
+        }
+        check->close();
+    }
+
     // A result box stays on the screen however long its text: long lines wrap, even where they
     // have no blank to wrap at, and what does not fit scrolls.
     void messageBoxStaysOnScreen_data()
@@ -202,8 +244,8 @@ private Q_SLOTS:
         // Every line of the text is there, none cut: the document holds it all.
         QCOMPARE(document->toPlainText(), QString(text).replace(u"\r\n"_s, u"\n"_s));
         QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
-        const int lines =
-            document->documentLayout()->documentSize().height() / view->fontMetrics().lineSpacing();
+        const int lines = int(document->documentLayout()->documentSize().height() /
+                              view->fontMetrics().lineSpacing());
         if (wraps)
             QVERIFY(lines > 1);
         // No higher than the text needs.

@@ -164,6 +164,57 @@ private Q_SLOTS:
         QCOMPARE(modified.size(), 4);
     }
 
+    // The mark says whether the project differs from its file: a text typed back as it was
+    // saved clears it; a project recovered after a crash is in no file and keeps it.
+    void modifiedFollowsTheFile()
+    {
+        Project project;
+        project.markSaved();
+        QSignalSpy modified(&project, &Project::modifiedChanged);
+        const QString saved = project.text(u"wall", u"Lx");
+
+        project.setText(u"wall"_s, u"Lx"_s, u"9"_s);
+        QVERIFY(project.isModified());
+        project.setText(u"wall"_s, u"Lx"_s, saved);
+        QVERIFY(!project.isModified());
+        project.setBoundaryType(BoundaryType::B);
+        project.setBoundaryType(BoundaryType::A);
+        QVERIFY(!project.isModified());
+        QCOMPARE(modified.size(), 4);
+
+        project.markModified();
+        project.setText(u"wall"_s, u"Lx"_s, u"9"_s);
+        project.setText(u"wall"_s, u"Lx"_s, saved);
+        QVERIFY(project.isModified());
+        project.markSaved();
+        QVERIFY(!project.isModified());
+    }
+
+    // The report's run of a calculation goes stale when a window's text or the wall's type
+    // changes after it, and is current again when they are typed back; the way it was taken is
+    // no input.
+    void staleRuns()
+    {
+        Project project;
+        project.setCalculated(CurrentRun(project.data(), u"wall"_s));
+        project.setCalculated(CurrentRun(project.data(), u"crack"_s));
+        // Taken by the plate, on the window's texts: current.
+        CalculationRun byPlate = CurrentRun(project.data(), u"bottom"_s);
+        byPlate.texts.insert(u"method"_s, u"plate"_s);
+        project.setCalculated(byPlate);
+        QCOMPARE(StaleRuns(project.data()), QStringList());
+
+        const QString typed = project.text(u"crack", u"M");
+        project.setText(u"crack"_s, u"M"_s, u"80"_s);
+        project.setBoundaryType(BoundaryType::C);
+        project.setText(u"flotation"_s, u"H"_s, u"9"_s); // not in the report
+        QCOMPARE(StaleRuns(project.data()), (QStringList{u"wall"_s, u"crack"_s}));
+
+        project.setText(u"crack"_s, u"M"_s, typed);
+        project.setBoundaryType(BoundaryType::A);
+        QCOMPARE(StaleRuns(project.data()), QStringList());
+    }
+
     // The report holds each calculation once, in the report's order, whatever order they ran in.
     void calculatedInTheReportsOrder()
     {
@@ -237,7 +288,8 @@ private Q_SLOTS:
                  (QStringList{u"wall"_s, u"bottom"_s, u"crack"_s, u"flotation"_s, u"design"_s}));
     }
 
-    // A run made now is the calculation's texts; the wall's carries the selector's type.
+    // A run made now is the calculation's texts; the wall's carries the selector's type, and
+    // the wall and the bottom slab take their coefficients from the tables.
     void currentRun()
     {
         ProjectData data = NewProjectData();
@@ -246,7 +298,11 @@ private Q_SLOTS:
         const CalculationRun wall = CurrentRun(data, u"wall"_s);
         FieldTexts expected = data.texts.value(u"wall"_s);
         expected.insert(u"type"_s, u"C"_s);
+        expected.insert(u"method"_s, u"table"_s);
         QCOMPARE(wall, (CalculationRun{u"wall"_s, expected}));
+        FieldTexts bottom = data.texts.value(u"bottom"_s);
+        bottom.insert(u"method"_s, u"table"_s);
+        QCOMPARE(CurrentRun(data, u"bottom"_s), (CalculationRun{u"bottom"_s, bottom}));
         QCOMPARE(CurrentRun(data, u"crack"_s),
                  (CalculationRun{u"crack"_s, data.texts.value(u"crack"_s)}));
     }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,7 +134,8 @@ private Q_SLOTS:
             const QJsonObject fields = root.value(calculation.name).toObject();
             QCOMPARE(fields.size(), calculation.fields.size());
             for (const FieldSpec &field : calculation.fields) {
-                const QString expected = !field.listed ? field.defaultText : u"C"_s;
+                // The wall's type is the boundary type's; the method the default's.
+                const QString expected = field.name == u"type" ? u"C"_s : field.defaultText;
                 QCOMPARE(fields.value(field.name).toString(), expected);
             }
         }
@@ -164,6 +167,19 @@ private Q_SLOTS:
             data.calculated.append(RunWithType(data, u"wall"_s, u"C"_s));
             data.texts[u"wall"_s][u"JD"_s] = u"abc"_s;
         }) << QStringList{u"wall"_s};
+        // A run taken by plate theory from a range box is kept so: the window texts are the
+        // tables'.
+        QTest::newRow("runs by plate theory") << NewWith([](ProjectData &data) {
+            data.texts[u"wall"_s][u"Lx"_s] = u"20"_s;
+            data.texts[u"wall"_s][u"Ly"_s] = u"5"_s;
+            data.texts[u"bottom"_s][u"Lb"_s] = u"20"_s;
+            for (const QString &name : {u"wall"_s, u"bottom"_s, u"crack"_s}) {
+                CalculationRun run = CurrentRun(data, name);
+                if (name != u"crack")
+                    run.texts.insert(u"method"_s, u"plate"_s);
+                data.calculated.append(run);
+            }
+        }) << QStringList{u"bottom"_s, u"wall"_s};
     }
 
     // A run whose texts are no longer the window texts keeps its own, so that the reopened
@@ -191,6 +207,55 @@ private Q_SLOTS:
         QCOMPARE(Parsed(bytes), data);
     }
 
+    // A text means the same number wherever the file is opened: written as the reader's locale
+    // writes numbers, and saved there and opened where it was typed, the text typed.
+    void numberLocale_data()
+    {
+        QTest::addColumn<QString>("writer"); // no "numberLocale" when empty
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("read");
+
+        QTest::newRow("zh_CN to de_DE") << u"zh_CN"_s << u"de_DE"_s << u"9.000"_s << u"9,000"_s;
+        QTest::newRow("de_DE to zh_CN") << u"de_DE"_s << u"zh_CN"_s << u"10,200"_s << u"10.200"_s;
+        QTest::newRow("grouped") << u"zh_CN"_s << u"de_DE"_s << u"1,234.5"_s << u"1.234,5"_s;
+        QTest::newRow("negative") << u"zh_CN"_s << u"de_DE"_s << u"-0.25"_s << u"-0,25"_s;
+        QTest::newRow("with an exponent") << u"de_DE"_s << u"zh_CN"_s << u"1,5e3"_s << u"1.5e3"_s;
+        QTest::newRow("without the key, as zh_CN")
+            << QString() << u"de_DE"_s << u"9.000"_s << u"9,000"_s;
+        QTest::newRow("the same format")
+            << u"zh_CN"_s << u"en_US"_s << u"1,234.5"_s << u"1,234.5"_s;
+        QTest::newRow("a text that is no number")
+            << u"zh_CN"_s << u"de_DE"_s << u"9.0米"_s << u"9.0米"_s;
+        QTest::newRow("empty") << u"zh_CN"_s << u"de_DE"_s << QString() << QString();
+    }
+
+    void numberLocale()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, reader);
+        QFETCH(QString, typed);
+        QFETCH(QString, read);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+        QLocale::setDefault(QLocale(reader));
+        QJsonObject root{{u"format"_s, u"marlowen-project"_s},
+                         {u"flotation"_s, QJsonObject{{u"H"_s, typed}}},
+                         {u"calculated"_s, QJsonArray{u"flotation"_s}}};
+        if (!writer.isEmpty())
+            root.insert(u"numberLocale"_s, writer);
+        const ProjectData opened = Parsed(QJsonDocument(root).toJson());
+        QCOMPARE(opened.texts.value(u"flotation"_s).value(u"H"_s), read);
+        QCOMPARE(opened.calculated.value(0).texts.value(u"H"_s), read);
+
+        const QByteArray saved = SerializeProject(opened);
+        QLocale::setDefault(QLocale(writer.isEmpty() ? u"zh_CN"_s : writer));
+        const ProjectData back = Parsed(saved);
+        QCOMPARE(back.texts.value(u"flotation"_s).value(u"H"_s), typed);
+        QCOMPARE(back.calculated.value(0).texts.value(u"H"_s), typed);
+    }
+
     void reads_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -202,15 +267,15 @@ private Q_SLOTS:
             << "\xEF\xBB\xBF"_ba + ProjectWith({}) << NewProjectData();
         QTest::newRow("unknown keys are ignored")
             << ProjectWith(R"("roof": {"h": 1}, "wall": {"Lz": 2, "Lx": "7"},
-                 "calculated": ["roof", "wall"], "info": {"phone": 1, "checker": "李"},
-                 "reportInputs": {"roof": 5}, "outdated": ["roof"])")
+                 "calculated": ["wall"], "info": {"phone": 1, "checker": "李"},
+                 "reportInputs": {"roof": 5})")
             << NewWith([](ProjectData &data) {
                    data.texts[u"wall"_s][u"Lx"_s] = u"7"_s;
                    data.calculated.append(CurrentRun(data, u"wall"_s));
                    data.info.checker = u"李"_s;
                });
-        QTest::newRow("runs once each, in the report's order")
-            << ProjectWith(R"("calculated": ["flotation", "wall", "crack", "flotation"])")
+        QTest::newRow("runs in the report's order")
+            << ProjectWith(R"("calculated": ["flotation", "wall", "crack"])")
             << NewWith([](ProjectData &data) {
                    for (const QString &name : {u"wall"_s, u"crack"_s, u"flotation"_s})
                        data.calculated.append(CurrentRun(data, name));
@@ -245,6 +310,23 @@ private Q_SLOTS:
                    data.calculated = {CurrentRun(data, u"wall"_s),
                                       CurrentRun(data, u"flotation"_s)};
                });
+        QTest::newRow("a case file by plate theory")
+            << QByteArray(R"({"wall": {"type": "A", "Lx": "20", "method": "plate"},
+                 "bottom": {"method": "table"}})")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"wall"_s][u"Lx"_s] = u"20"_s;
+                   CalculationRun wall = CurrentRun(data, u"wall"_s);
+                   wall.texts.insert(u"method"_s, u"plate"_s);
+                   data.calculated = {wall, CurrentRun(data, u"bottom"_s)};
+               });
+        QTest::newRow("a project's method where no text was kept")
+            << ProjectWith(R"("bottom": {"Lb": "20", "method": "plate"}, "calculated": ["bottom"])")
+            << NewWith([](ProjectData &data) {
+                   data.texts[u"bottom"_s][u"Lb"_s] = u"20"_s;
+                   CalculationRun run = CurrentRun(data, u"bottom"_s);
+                   run.texts.insert(u"method"_s, u"plate"_s);
+                   data.calculated.append(run);
+               });
         QTest::newRow("a case file with a boundary type of its own")
             << QByteArray(R"({"boundaryType": 3, "wall": {"type": "A"}})")
             << NewWith([](ProjectData &data) {
@@ -265,7 +347,7 @@ private Q_SLOTS:
                    data.texts[u"wall"_s][u"Lx"_s] = u"1"_s;
                });
         QTest::newRow("a result out of date")
-            << ProjectWith(R"("calculated": ["wall"], "outdated": ["design", "design"])")
+            << ProjectWith(R"("calculated": ["wall"], "outdated": ["design"])")
             << NewWith([](ProjectData &data) {
                    data.calculated.append(CurrentRun(data, u"wall"_s));
                    data.outdated = {u"design"_s};
@@ -346,6 +428,8 @@ private Q_SLOTS:
             << ProjectWith(R"("bottom": {"La": 6.6})") << u"“bottom.La”应为文本，而不是数字"_s;
         QTest::newRow("a field as null")
             << ProjectWith(R"("crack": {"M": null})") << u"“crack.M”应为文本，而不是null"_s;
+        QTest::newRow("an unknown method") << QByteArray(R"({"bottom": {"method": "hand"}})")
+                                           << u"“bottom.method”应为table、plate之一"_s;
         QTest::newRow("an unknown wall type")
             << ProjectWith(R"("wall": {"type": "D"})") << u"“wall.type”应为A、B、C之一"_s;
         QTest::newRow("calculated as text")
@@ -357,6 +441,22 @@ private Q_SLOTS:
         QTest::newRow("a calculated entry as a list")
             << ProjectWith(R"("calculated": ["wall", []])")
             << u"“calculated[1]”应为文本，而不是列表"_s;
+        QTest::newRow("an unknown calculation calculated")
+            << ProjectWith(R"("calculated": ["wall", "roof"])")
+            << u"“calculated”中未知的计算“roof”（可用的计算：wall, bottom, crack, flotation, "
+               "design, tank）"_s;
+        QTest::newRow("a calculation calculated twice")
+            << ProjectWith(R"("calculated": ["flotation", "wall", "flotation"])")
+            << u"“calculated”中的计算“flotation”出现了两次"_s;
+        QTest::newRow("an unknown calculation out of date")
+            << ProjectWith(R"("outdated": ["Design"])")
+            << u"“outdated”中未知的计算“Design”（可用的计算：wall, bottom, crack, flotation, "
+               "design, tank）"_s;
+        QTest::newRow("a number format that names no locale")
+            << ProjectWith(R"("numberLocale": "Chinese")")
+            << u"“numberLocale”应为区域的名称，如zh_CN或de_DE"_s;
+        QTest::newRow("a number format as a number")
+            << QByteArray(R"({"numberLocale": 86})") << u"“numberLocale”应为文本，而不是数字"_s;
         QTest::newRow("info as a list")
             << ProjectWith(R"("info": [])") << u"“info”应为对象，而不是列表"_s;
         QTest::newRow("a particular as true or false")
@@ -404,10 +504,10 @@ private Q_SLOTS:
         QTest::newRow("a case file with an unknown key")
             << QByteArray(R"({"roof": {}})")
             << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, tank, "
-               "boundaryType）"_s;
+               "boundaryType, numberLocale）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")
-            << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q）"_s;
+            << u"“bottom”中未知的字段“Lz”（其字段：La, Lb, Q, method）"_s;
         QTest::newRow("a case file's wall without its type")
             << QByteArray(R"({"wall": {"Lx": "6"}})") << u"缺少“wall.type”（A、B、C之一）"_s;
     }

@@ -34,14 +34,17 @@ struct Run
 };
 
 // marlowen-calc report under the locale the program is made for, with a runtime folder so that
-// the GUI library does not complain about its absence.
+// the GUI library does not complain about its absence, or without one (`runtimeDir` empty).
 Run RunReport(const QStringList &args, const QString &runtimeDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(u"LC_ALL"_s);
     env.remove(u"LC_NUMERIC"_s);
     env.insert(u"LANG"_s, u"zh_CN.UTF-8"_s);
-    env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
+    if (runtimeDir.isEmpty())
+        env.remove(u"XDG_RUNTIME_DIR"_s);
+    else
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QString::fromUtf8(MARLOWEN_CALC), QStringList{u"report"_s} + args);
@@ -142,7 +145,8 @@ private Q_SLOTS:
         // The calculations the report holds with the texts they run on; those of the case file
         // when empty.
         QTest::addColumn<QJsonObject>("runs");
-        // The title block: the title, then the project's particulars when it has them.
+        // The lines before the report's text (empty ones left out): the title alone, or, when the
+        // project has its particulars, how its cover begins.
         QTest::addColumn<QStringList>("head");
         const QStringList title{u"计算书"_s};
 
@@ -170,8 +174,16 @@ private Q_SLOTS:
         QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
         QTest::newRow("the example project")
             << QJsonDocument(example).toJson() << 112 << runs
-            << QStringList{u"计算书"_s, u"工程名称：某污水处理厂调节池"_s,
-                           u"设计：王明\u3000校对：李华\u3000审核：陈刚"_s};
+            << QStringList{u"计算书"_s,
+                           u"工程名称：某污水处理厂调节池"_s,
+                           u"计算内容："_s,
+                           u"壁板计算"_s,
+                           u"底板计算"_s,
+                           u"裂缝验算"_s,
+                           u"抗浮验算"_s,
+                           u"设计：王明\u3000\u3000签字：________________"_s,
+                           u"校对：李华\u3000\u3000签字：________________"_s,
+                           u"审核：陈刚\u3000\u3000签字：________________"_s};
         QTest::newRow("a project with texts typed after calculating")
             << QByteArray(R"({"format": "marlowen-project", "version": 1, "boundaryType": 2,
                  "wall": {"type": "B", "Lx": "9.9"}, "bottom": {"La": "x"},
@@ -211,10 +223,17 @@ private Q_SLOTS:
         QJsonObject calculations = runs.isEmpty() ? QJsonDocument::fromJson(json).object() : runs;
         calculations.remove(u"boundaryType"_s);
         const StyledText expected = ConvertMarkup(ReportOf(calculations));
-        const qsizetype first = head.size();
-        QCOMPARE(body.paragraphs.size(), first + expected.paragraphCount() + 3);
-        for (qsizetype p = 0; p < first; ++p)
-            QCOMPARE(body.paragraphs.at(p).text(), head[p]);
+        // The report's text and the closing block come last.
+        const qsizetype first = body.paragraphs.size() - expected.paragraphCount() - 3;
+        QStringList before;
+        for (qsizetype p = 0; p < first; ++p) {
+            if (const QString text = body.paragraphs.at(p).text(); !text.isEmpty())
+                before.append(text);
+        }
+        if (head.size() == 1)
+            QCOMPARE(before, head);
+        else
+            QCOMPARE(before.mid(0, head.size()), head);
         for (qsizetype p = 0; p < expected.paragraphCount(); ++p)
             QCOMPARE(body.paragraphs.at(first + p).text(), ParagraphText(expected, p));
         static const QRegularExpression closing(
@@ -239,7 +258,8 @@ private Q_SLOTS:
                     .convertToFormat(QImage::Format_RGB32),
                 QImage::fromData(DrawingPng(drawing, 300)).convertToFormat(QImage::Format_RGB32));
         }
-        QCOMPARE(targets.size(), 3 + (wall ? 2 : 0)); // styles, settings, fonts; the pictures
+        // Styles, settings, fonts, the running header and footer; the pictures.
+        QCOMPARE(targets.size(), 5 + (wall ? 2 : 0));
     }
 
     // By the extension, the same report as a PDF, replacing what was there.
@@ -258,9 +278,40 @@ private Q_SLOTS:
         text.start(u"pdftotext"_s, {u"-l"_s, u"1"_s, output, u"-"_s});
         QVERIFY(text.waitForFinished(60000));
         const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
+        // The project has its particulars: the first page is the cover.
         QCOMPARE(lines.mid(0, 4), (QStringList{u"计算书"_s, u"工程名称：某污水处理厂调节池"_s,
-                                               u"设计：王明 校对：李华 审核：陈刚"_s, QString()}));
-        QCOMPARE(lines.value(4), u"☆壁板计算☆"_s);
+                                               u"计算内容："_s, u"壁板计算"_s}));
+    }
+
+    // Without a runtime folder Qt warns; a report written says nothing on standard error, but
+    // with --verbose, which lets Qt's own messages through.
+    void quietUnlessVerbose_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("verbose");
+
+        QTest::newRow("pdf") << u"quiet.pdf"_s << false;
+        QTest::newRow("docx") << u"quiet.docx"_s << false;
+        QTest::newRow("docx to standard output") << u"-"_s << false;
+        QTest::newRow("pdf, verbose") << u"verbose.pdf"_s << true;
+        QTest::newRow("docx, verbose") << u"verbose.docx"_s << true;
+    }
+
+    void quietUnlessVerbose()
+    {
+        QFETCH(QString, output);
+        QFETCH(bool, verbose);
+        QStringList args{u"--input"_s, QFINDTESTDATA("../../examples/water-tank.marlowen"),
+                         u"--out"_s, output == u"-" ? output : m_dir.filePath(output)};
+        if (verbose)
+            args.prepend(u"--verbose"_s);
+        const Run run = RunReport(args, {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(output == u"-" ? run.out.startsWith(u"PK"_s) : QFile::exists(args.last()));
+        if (verbose)
+            QVERIFY2(run.err.contains(u"XDG_RUNTIME_DIR"_s), qPrintable(run.err));
+        else
+            QCOMPARE(run.err, QString());
     }
 
     void writesTheDesignTable_data()
@@ -375,7 +426,7 @@ private Q_SLOTS:
         QTest::newRow("unknown key")
             << QByteArray(R"({"roof": {}})")
             << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, tank, "
-               "boundaryType）"_s;
+               "boundaryType, numberLocale）"_s;
         QTest::newRow("a number for a text") << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
                                              << u"：“wall.Lx”应为文本，而不是数字"_s;
         QTest::newRow("a calculation that is no object")

@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -98,30 +100,39 @@ private Q_SLOTS:
         QCOMPARE(closing.last(), u"☆计算结束时间：14:05:09/03-07-2024☆"_s);
     }
 
-    // The 工程信息 under the title, centred, as typed: the name on a line, the three signatures on
-    // the next; blank ones left out, never read as markup.
-    void projectParticulars_data()
+    // Any of the 工程信息 gives a cover, its lines centred, the particulars as typed (a line break
+    // or a run of blanks as one blank), never read as markup; then the contents; then the report
+    // as without them. The running header names the project.
+    void cover_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("designer");
         QTest::addColumn<QString>("checker");
         QTest::addColumn<QString>("reviewer");
-        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("lines"); // the cover's lines but the empty ones
 
+        const QString sign = u"\u3000\u3000签字：________________"_s;
+        const QStringList contents{u"计算内容："_s, u"壁板计算"_s, u"底板计算"_s, u"裂缝验算"_s,
+                                   u"抗浮验算"_s};
         QTest::newRow("none") << QString() << QString() << QString() << QString() << QStringList();
         QTest::newRow("all") << u"某污水处理厂调节池"_s << u"王明"_s << u"李华"_s << u"陈刚"_s
-                             << QStringList{u"工程名称：某污水处理厂调节池"_s,
-                                            u"设计：王明\u3000校对：李华\u3000审核：陈刚"_s};
-        QTest::newRow("name only") << u"清水池"_s << QString() << QString() << QString()
-                                   << QStringList{u"工程名称：清水池"_s};
+                             << QStringList{u"计算书"_s, u"工程名称：某污水处理厂调节池"_s} +
+                                    contents +
+                                    QStringList{u"设计：王明"_s + sign, u"校对：李华"_s + sign,
+                                                u"审核：陈刚"_s + sign, u"日期：2024年3月7日"_s};
         QTest::newRow("a checker only")
-            << QString() << QString() << u"李华"_s << QString() << QStringList{u"校对：李华"_s};
+            << QString() << QString() << u"李华"_s << QString()
+            << QStringList{u"计算书"_s} + contents +
+                   QStringList{u"设计："_s + sign, u"校对：李华"_s + sign, u"审核："_s + sign,
+                               u"日期：2024年3月7日"_s};
         QTest::newRow("blanks, line breaks and tokens as typed")
             << u"  HD1 水池\r\n二期 "_s << u" "_s << u"张\n三"_s << u"KN/mU3"_s
-            << QStringList{u"工程名称：HD1 水池 二期"_s, u"校对：张 三\u3000审核：KN/mU3"_s};
+            << QStringList{u"计算书"_s, u"工程名称：HD1 水池 二期"_s} + contents +
+                   QStringList{u"设计："_s + sign, u"校对：张 三"_s + sign,
+                               u"审核：KN/mU3"_s + sign, u"日期：2024年3月7日"_s};
     }
 
-    void projectParticulars()
+    void cover()
     {
         QFETCH(QString, name);
         QFETCH(QString, designer);
@@ -131,14 +142,35 @@ private Q_SLOTS:
         const ReportLayout layout = BuildReportLayout(FullStore(BoundaryType::A), kNow,
                                                       {name, designer, checker, reviewer});
         const ReportLayout without = BuildReportLayout(FullStore(BoundaryType::A), kNow);
-        QCOMPARE(layout.blocks.size(), without.blocks.size() + lines.size());
-        QCOMPARE(layout.blocks.first(), without.blocks.first());
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const ParagraphBlock line{
-                {{lines[i], TextRole::Body, RunStyle::Plain}}, Alignment::Centre, kBodyLevel};
-            QCOMPARE(layout.blocks[1 + i], LayoutBlock(line));
+        QCOMPARE(layout.project, name.simplified());
+        QCOMPARE(layout.cover, !lines.isEmpty());
+        if (lines.isEmpty()) {
+            QCOMPARE(layout.blocks, without.blocks);
+            return;
         }
-        QCOMPARE(layout.blocks.mid(1 + lines.size()), without.blocks.mid(1));
+        const auto contents = std::ranges::find_if(layout.blocks, [](const LayoutBlock &block) {
+            return std::holds_alternative<ContentsBlock>(block);
+        });
+        QVERIFY(contents != layout.blocks.end());
+        QCOMPARE(*contents, LayoutBlock(ContentsBlock{u"目录"_s}));
+        QStringList read;
+        for (auto block = layout.blocks.begin(); block != contents; ++block) {
+            const auto &paragraph = std::get<ParagraphBlock>(*block);
+            if (paragraph.runs.isEmpty())
+                continue;
+            QCOMPARE(paragraph.alignment, Alignment::Centre);
+            QCOMPARE(paragraph.runs.size(), 1);
+            QCOMPARE(paragraph.runs.first().position, RunStyle::Plain);
+            read.append(paragraph.runs.first().text);
+        }
+        QCOMPARE(read, lines);
+        // After the contents, the report as it stands without the particulars, but for its title.
+        const qsizetype after = contents - layout.blocks.begin() + 1;
+        QCOMPARE(layout.blocks.mid(after), without.blocks.mid(1));
+        // The sections' headings are what the contents list.
+        const QList<qsizetype> entries = ContentsEntries(layout, after - 1);
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(Notation(layout.blocks[entries.first()]), u"**☆壁板计算☆**"_s);
     }
 
     void fullReport_data()

@@ -153,21 +153,13 @@ private Q_SLOTS:
             QCOMPARE(wall.inputs.H1, H1);
             QCOMPARE(wall.inputs.H2, H2);
             QCOMPARE(wall.inputs.Q, q);
-            if (wall.method == PanelMethod::Table) {
-                const CalcOutcome own = CalcWall(type, wall.inputs);
-                QVERIFY(own.accepted());
-                QVERIFY(report.contains(ReportText(own.report)));
-            } else {
-                PlateNote note;
-                const Computed<WallMoments> plate = PlateWallMoments(type, wall.inputs, note);
-                QVERIFY(plate);
-                QVERIFY(report.contains(
-                    ReportText(PlateSection(RenderWall(wall.inputs, *plate).report, note))));
-            }
+            const CalcOutcome own = CalcWall(type, wall.inputs, wall.method);
+            QVERIFY(own.accepted());
+            QVERIFY(report.contains(ReportText(own.report)));
             // The permanent part: q' − q.
             QCOMPARE(*ParseNumber(wall.permanentInputs.Q), RoundedDerived(*ParseNumber(q) - 10));
         }
-        const CalcOutcome bottom = CalcBottomSlab(r.bottom.whole.inputs);
+        const CalcOutcome bottom = CalcBottomSlab(r.bottom.whole.inputs, r.bottom.whole.method);
         QVERIFY(report.contains(ReportText(bottom.report)));
         QCOMPARE(r.bottom.whole.inputs.Q, FormatGeneral(r.derived.qb));
     }
@@ -177,41 +169,42 @@ private Q_SLOTS:
     void panelMethods_data()
     {
         QTest::addColumn<QStringList>("changes");
-        QTest::addColumn<QList<PanelMethod>>("methods"); // L wall, B wall, bottom, cover
-        const PanelMethod table = PanelMethod::Table;
-        const PanelMethod plate = PanelMethod::Plate;
+        QTest::addColumn<QList<CoefficientMethod>>("methods"); // L wall, B wall, bottom, cover
+        const CoefficientMethod table = CoefficientMethod::Tables;
+        const CoefficientMethod plate = CoefficientMethod::Plate;
         // The L wall 12.35 × 4.8: Ly/Lx 0.389 below type B's 0.50; the bottom 6.35/12.35 within.
         QTest::newRow("the defaults")
-            << QStringList() << QList<PanelMethod>{plate, table, table, plate};
+            << QStringList() << QList<CoefficientMethod>{plate, table, table, plate};
         QTest::newRow("within the tables")
-            << kTableTank << QList<PanelMethod>{table, table, table, plate};
+            << kTableTank << QList<CoefficientMethod>{table, table, table, plate};
         QTest::newRow("a long tank")
-            << QStringList{u"L=30"_s} << QList<PanelMethod>{plate, table, plate, plate};
+            << QStringList{u"L=30"_s} << QList<CoefficientMethod>{plate, table, plate, plate};
         // Type C reads Lx/Ly up to 1.00: the B wall 6.35 × 4.8 too lies beyond.
         QTest::newRow("a long tank, cover fixed")
-            << QStringList{u"L=30"_s, u"top=2"_s} << QList<PanelMethod>{plate, plate, plate, plate};
+            << QStringList{u"L=30"_s, u"top=2"_s}
+            << QList<CoefficientMethod>{plate, plate, plate, plate};
         QTest::newRow("a long open tank") << QStringList{u"L=30"_s, u"top=0"_s, u"hs=0"_s}
-                                          << QList<PanelMethod>{plate, table, plate};
+                                          << QList<CoefficientMethod>{plate, table, plate};
     }
 
     void panelMethods()
     {
         QFETCH(QStringList, changes);
-        QFETCH(QList<PanelMethod>, methods);
+        QFETCH(QList<CoefficientMethod>, methods);
         const TankResult r = Computed_(changes);
-        QList<PanelMethod> found{r.walls[0].method, r.walls[1].method, r.bottom.whole.method};
+        QList<CoefficientMethod> found{r.walls[0].method, r.walls[1].method, r.bottom.whole.method};
         if (r.cover)
             found.append(r.cover->whole.method);
         QCOMPARE(found, methods);
         const QString report = ReportOf(changes);
         QCOMPARE(report.count(u"按板理论计算结果如下："_s),
-                 2 * methods.mid(0, 2).count(PanelMethod::Plate));
+                 2 * methods.mid(0, 2).count(CoefficientMethod::Plate));
         const bool fixedCover = r.cover && r.cover->whole.support == SlabSupport::Fixed;
         QCOMPARE(report.count(u"在矩形荷载下，按板理论计算得："_s),
-                 int(methods[2] == PanelMethod::Plate) +
-                     int(fixedCover && methods[3] == PanelMethod::Plate));
+                 int(methods[2] == CoefficientMethod::Plate) +
+                     int(fixedCover && methods[3] == CoefficientMethod::Plate));
         for (const TankWall &wall : r.walls)
-            QCOMPARE(wall.method == PanelMethod::Plate,
+            QCOMPARE(wall.method == CoefficientMethod::Plate,
                      bool(WallRangeCheck(wall.moments.type, wall.inputs)));
     }
 
