@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -68,6 +69,30 @@ void ReportPdfCommand(benchmark::State &state)
         benchmark::Counter((ChildCpuMs() - cpu) / double(state.iterations()));
 }
 BENCHMARK(ReportPdfCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+// The same for the whole tank with its defaults alone (limit 300 ms): its plate coefficients are
+// solved in each process.
+void TankReportPdfCommand(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(u"tank.json"_s);
+    QFile file(input);
+    if (!file.open(QIODevice::WriteOnly) || file.write(R"({"tank": {}})") < 0) {
+        state.SkipWithError("the case file could not be written");
+        return;
+    }
+    file.close();
+    const QString out = dir.filePath(u"tank.pdf"_s);
+    const double cpu = ChildCpuMs();
+    for (auto _ : state) {
+        if (!Run(kCalc, {u"report"_s, u"--input"_s, input, u"--out"_s, out}))
+            state.SkipWithError("marlowen-calc report failed");
+    }
+    state.counters["bytes"] = double(QFileInfo(out).size());
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter((ChildCpuMs() - cpu) / double(state.iterations()));
+}
+BENCHMARK(TankReportPdfCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Beside it: LibreOffice converting the .docx of the same report into a PDF.
 void LibreOfficeConversion(benchmark::State &state)

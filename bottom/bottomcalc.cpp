@@ -91,13 +91,13 @@ struct SpanTexts
 };
 
 TextLines SlabText(const BottomInputs &in, const SlabMoments &m, const SpanTexts &spans,
-                   const Labels &labels)
+                   const Labels &labels, const SlabNames &names)
 {
     const QString &shorter = spans.shorter;
     const auto &moment = m.unadjusted;
     TextLines text(labels.kind);
-    text.line(u"底板计算结果")
-        .line(u"底板的计算类型为四边固支")
+    text.line(names.heading)
+        .line(names.kind)
         .line(u"线荷载q=", in.Q, u"KN/m", u"；", labels.lx, in.La, u"m", u"；", labels.ly, in.Lb,
               u"m")
         .line(labels.ratio, spans.ratio)
@@ -193,12 +193,12 @@ Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &in, CoefficientMetho
     return RefusedUnlessFinite(std::move(m), BottomFields(), in);
 }
 
-CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m)
+CalcOutcome RenderBottomSlab(const BottomInputs &in, const SlabMoments &m, const SlabNames &names)
 {
     const SpanTexts spans{FormatFixed(m.ratio, 3), FormatGeneral(m.shorterSpan)};
-    QString display = SlabText(in, m, spans, kDisplayLabels).text();
+    QString display = SlabText(in, m, spans, kDisplayLabels, names).text();
     display.chop(2); // the box shows no line break after the last line
-    TextLines report = SlabText(in, m, spans, kReportLabels);
+    TextLines report = SlabText(in, m, spans, kReportLabels, names);
     report.line().line(); // the section ends in three line breaks
     return {{}, ResultBox(display), report.lines()};
 }

@@ -60,8 +60,19 @@ struct SlabMoments
 Computed<SlabMoments> ComputeBottomSlab(const BottomInputs &inputs,
                                         CoefficientMethod method = CoefficientMethod::Tables);
 
+// The names the texts give the slab: the heading line and the line of its edge condition. The
+// bottom slab's own, or those of another slab fixed on four edges (the whole tank's cover).
+struct SlabNames
+{
+    const char16_t *heading;
+    const char16_t *kind;
+};
+
+inline constexpr SlabNames kBottomSlabNames{u"底板计算结果", u"底板的计算类型为四边固支"};
+
 // The texts of the result box and of the bottom-slab report section.
-CalcOutcome RenderBottomSlab(const BottomInputs &inputs, const SlabMoments &moments);
+CalcOutcome RenderBottomSlab(const BottomInputs &inputs, const SlabMoments &moments,
+                             const SlabNames &names = kBottomSlabNames);
 
 // Both steps, as the window's button runs them. From the table, a slab beyond it that the plate
 // reaches is refused with the offer of the plate (PlateOffer).

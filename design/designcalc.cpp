@@ -25,7 +25,7 @@ struct Strip
     const DesignMaterials &m;
     double h;
     double c;
-    double Mk;
+    double Mq; // of the crack width
     double M;
     double AsMin;
     double wlim;
@@ -118,8 +118,8 @@ Candidate Evaluate(const Strip &strip, const BarSection &section, int d, int s)
     b.rhoTeRatio = b.As / k.ate;
     b.rhoTe = std::max(b.rhoTeRatio, 0.01);
     k.stressArm = 0.87 * b.h0 * b.As;
-    b.sigmaSk = strip.Mk * 1e6 / k.stressArm;
-    b.psiRaw = strip.Mk == 0 ? 0.2 : 1.1 - 0.65 * m.ftk / (b.rhoTe * b.sigmaSk);
+    b.sigmaSk = strip.Mq * 1e6 / k.stressArm;
+    b.psiRaw = strip.Mq == 0 ? 0.2 : 1.1 - 0.65 * m.ftk / (b.rhoTe * b.sigmaSk);
     b.psi = std::clamp(b.psiRaw, 0.2, 1.0);
     b.crackCover = std::clamp(strip.c, 20.0, 65.0);
     b.deq = d / m.nu;
@@ -136,26 +136,41 @@ QString WithoutSign(const QString &text)
     return text.startsWith(minus) ? text.sliced(minus.size()) : text;
 }
 
-// The row of one moment; none when a number overflowed.
-std::optional<DesignRow> DesignOf(const ShownMoment &moment, const DesignMaterials &m,
-                                  const DesignNumbers &n)
+// A moment of the design window: M = γ·Mk, and Mk itself for the crack width.
+DesignMoment WindowMoment(const ShownMoment &moment, const DesignNumbers &n)
 {
     const bool wall = moment.element == StructuralElement::Wall;
+    const double mk = std::abs(moment.value.value);
+    return {moment,
+            FaceInTension(moment.load, moment.value.value),
+            n.gamma * mk,
+            mk,
+            wall ? n.tw : n.tb,
+            wall ? n.cw : n.cb};
+}
+
+} // namespace
+
+std::optional<DesignRow> DesignRowOf(const DesignMoment &moment, const DesignMaterials &m,
+                                     double wlim)
+{
+    const ShownMoment &shown = moment.shown;
     DesignRow row;
-    row.element = moment.element;
-    row.loadCase = moment.load;
-    row.name = moment.name;
-    row.mkText = WithoutSign(moment.value.text);
-    row.Mk = std::abs(moment.value.value);
-    row.face = FaceInTension(moment.load, moment.value.value);
-    row.h = wall ? n.tw : n.tb;
-    row.c = wall ? n.cw : n.cb;
-    row.M = n.gamma * row.Mk;
+    row.element = shown.element;
+    row.loadCase = shown.load;
+    row.name = shown.name;
+    row.mkText = WithoutSign(shown.value.text);
+    row.Mk = std::abs(shown.value.value);
+    row.face = moment.face;
+    row.h = moment.h;
+    row.c = moment.c;
+    row.M = moment.M;
+    row.Mq = moment.Mq;
     row.AsMin = m.rhoMin * kStripWidth * row.h;
     if (!AllFinite(row))
         return std::nullopt;
 
-    const Strip strip{m, row.h, row.c, row.Mk, row.M, row.AsMin, n.wlim};
+    const Strip strip{m, row.h, row.c, row.Mq, row.M, row.AsMin, wlim};
     std::optional<DesignBars> lightest; // of those that hold
     std::optional<DesignBars> heaviest; // of those that pass strength
     bool enough = false;
@@ -186,8 +201,6 @@ std::optional<DesignRow> DesignOf(const ShownMoment &moment, const DesignMateria
     return row;
 }
 
-} // namespace
-
 TensionFace FaceInTension(LoadCase loadCase, double moment)
 {
     const bool positive = !(moment < 0);
@@ -197,9 +210,11 @@ TensionFace FaceInTension(LoadCase loadCase, double moment)
     case LoadCase::WaterInside:
         return positive ? TensionFace::Outer : TensionFace::Inner;
     case LoadCase::SlabLoad:
+        return positive ? TensionFace::Top : TensionFace::Bottom;
+    case LoadCase::CoverLoad:
         break;
     }
-    return positive ? TensionFace::Top : TensionFace::Bottom;
+    return positive ? TensionFace::Bottom : TensionFace::Top;
 }
 
 Computed<DesignResult> ComputeDesign(const DesignInputs &in, std::span<const ShownMoment> moments)
@@ -211,7 +226,8 @@ Computed<DesignResult> ComputeDesign(const DesignInputs &in, std::span<const Sho
                         n.gamma,    n.wlim,      {}};
     result.rows.reserve(qsizetype(moments.size()));
     for (const ShownMoment &moment : moments) {
-        std::optional<DesignRow> row = DesignOf(moment, result.materials, n);
+        std::optional<DesignRow> row =
+            DesignRowOf(WindowMoment(moment, n), result.materials, n.wlim);
         if (!row)
             return Computed<DesignResult>::Refused(OverflowRefusal(DesignFields(), in));
         result.rows.append(std::move(*row));

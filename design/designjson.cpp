@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Indexed by the enums' values.
-constexpr QLatin1StringView kElements[] = {"wall"_L1, "bottom"_L1};
-constexpr QLatin1StringView kCases[] = {"earth"_L1, "water"_L1, "slab"_L1};
+constexpr QLatin1StringView kElements[] = {"wall"_L1, "bottom"_L1, "cover"_L1};
+constexpr QLatin1StringView kCases[] = {"earth"_L1, "water"_L1, "slab"_L1, "slab"_L1};
 constexpr QLatin1StringView kFaces[] = {"inner"_L1, "outer"_L1, "top"_L1, "bottom"_L1};
 constexpr QLatin1StringView kStatuses[] = {"ok"_L1, "section"_L1, "steel"_L1, "crack"_L1,
                                            "minimumSteel"_L1};
@@ -32,7 +32,9 @@ QJsonObject MaterialsJson(const DesignMaterials &m)
             {"rhoMin"_L1, m.rhoMin}};
 }
 
-QJsonObject RowJson(const DesignRow &row)
+} // namespace
+
+QJsonObject DesignRowJson(const DesignRow &row)
 {
     const std::optional<DesignBars> &b = row.bars;
     // The bars' numbers, null when there are no bars.
@@ -61,12 +63,10 @@ QJsonObject RowJson(const DesignRow &row)
             {"status"_L1, kStatuses[int(row.status)]}};
 }
 
-} // namespace
-
 QJsonObject DesignResultJson(const DesignResult &result)
 {
     QJsonArray rows;
     for (const DesignRow &row : result.rows)
-        rows.append(RowJson(row));
+        rows.append(DesignRowJson(row));
     return {{"materials"_L1, MaterialsJson(result.materials)}, {"rows"_L1, rows}};
 }

@@ -10,3 +10,6 @@
 // The numbers of a design at full precision, for checking by other programs: {"materials": {…},
 // "rows": [{…}]}. A row of status "section" has no bars: their numbers are null.
 QJsonObject DesignResultJson(const DesignResult &result);
+
+// One row of it: {"element", "case", "name", "Mk", "face", …, "status"}.
+QJsonObject DesignRowJson(const DesignRow &row);

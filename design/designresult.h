@@ -57,14 +57,15 @@ struct DesignRow
     TensionFace face = TensionFace::Inner;
     double h = 0;     // element thickness, mm
     double c = 0;     // cover, mm
-    double M = 0;     // γ·Mk, kN·m
+    double M = 0;     // the design moment (γ·Mk in the design window), kN·m
+    double Mq = 0;    // the moment of the crack width (Mk in the design window), kN·m
     double AsMin = 0; // ρmin·b·h, mm²
     DesignStatus status = DesignStatus::Section;
     // The chosen bars; for steel and crack the heaviest that pass strength; none for section.
     std::optional<DesignBars> bars;
 
     // The bars are checked candidate by candidate, as they are tried.
-    auto numbers() const { return std::tie(Mk, M, AsMin); }
+    auto numbers() const { return std::tie(Mk, M, Mq, AsMin); }
 };
 
 struct DesignResult

@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Indexed by the enums' values.
-constexpr const char16_t *kElementWords[] = {u"壁板", u"底板"};
-constexpr const char16_t *kCaseWords[] = {u"土压力", u"水压力", u""};
+constexpr const char16_t *kElementWords[] = {u"壁板", u"底板", u"顶板"};
+constexpr const char16_t *kCaseWords[] = {u"土压力", u"水压力", u"", u""};
 constexpr const char16_t *kFaceWords[] = {u"内侧", u"外侧", u"上侧", u"下侧"};
 constexpr const char16_t *kVerdicts[] = {
     u"满足要求",
@@ -53,16 +53,6 @@ QString Place(const DesignRow &row, const QString &name)
 {
     return QString::fromUtf16(kElementWords[int(row.element)]) +
            QString::fromUtf16(kCaseWords[int(row.loadCase)]) + u' ' + name;
-}
-
-QString NameMarkupOf(const QString &name)
-{
-    const QStringView stem = name.endsWith(kWaterMark) ? QStringView(name).chopped(1) : name;
-    const auto it = std::ranges::find(kNameMarkups, stem,
-                                      [](const NameMarkup &n) { return QStringView(n.name); });
-    if (it == std::end(kNameMarkups))
-        return name;
-    return QString::fromUtf16(it->markup) + name.sliced(stem.size());
 }
 
 QString G(double value)
@@ -107,41 +97,16 @@ double SteelNeeded(const DesignRow &row)
 
 ReportTable RowsTable(const DesignResult &r)
 {
-    // Each column's unit in its header; the place wraps like a label, the tension face, the bars
-    // and the verdict stand whole.
-    using enum CellKind;
-    ReportTable table{
-        {u"位置"_s, u"弯矩 MDk (kN·m)"_s, u"受拉侧"_s, u"M (kN·m)"_s, u"h0 (mm)"_s, u"αs"_s,
-         u"As,req (mmU2)"_s, u"As,min (mmU2)"_s, u"配筋"_s, u"As (mmU2)"_s, u"Wmax (mm)"_s,
-         u"结论"_s},
-        {},
-        {Label, Number, Word, Number, Number, Number, Number, Number, Word, Number, Number, Word}};
-    const QString none = QString::fromUtf16(kNone);
-    for (const DesignRow &row : r.rows) {
-        const std::optional<DesignBars> &b = row.bars;
-        table.rows.append({Place(row, NameMarkupOf(row.name)), row.mkText,
-                           TensionFaceWord(row.face), Moment(row.M), b ? G(b->h0) : none,
-                           b ? Ratio(b->alphaS) : none, b ? Area(b->AsReq) : none, Area(row.AsMin),
-                           b ? BarsText(*b) : none, b ? Area(b->As) : none,
-                           b ? Width(b->wMax) : none, DesignVerdict(row.status)});
-    }
+    ReportTable table = DesignTable();
+    for (const DesignRow &row : r.rows)
+        table.rows.append(DesignTableRow(row, Place(row, DesignNameMarkup(row.name))));
     return table;
 }
 
 void MaterialLines(TextLines &text, const DesignResult &r)
 {
-    const DesignMaterials &m = r.materials;
-    text.line(u"混凝土", r.concrete, u"：fc=", G(m.fc), u"N/mmU2；ft=", G(m.ft), u"N/mmU2；fDtk=",
-              G(m.ftk), u"N/mmU2；αD1=", G(m.alpha1), u"；βD1=", G(m.beta1), u"；εcu=",
-              G(m.epsilonCu))
-        .line(u"钢筋", r.reinforcement, u"：fDy=", G(m.fy), u"N/mmU2；Es=", G(m.Es), u"N/mmU2；ν=",
-              G(m.nu))
-        .line(u"ξb=βD1/(1+fDy/(Es×εcu))=", G(m.beta1), u"/(1+", G(m.fy), u"/(", G(m.Es), u"×",
-              G(m.epsilonCu), u"))=", Ratio(m.xiB))
-        .line(u"αs,max=ξb(1－0.5ξb)=", Ratio(m.alphaSMax))
-        .line(u"ρmin=max(0.002，0.45ft/fDy)=max(0.002，0.45×", G(m.ft), u"/", G(m.fy), u")=",
-              MinimumRatio(m.rhoMin))
-        .line(u"荷载分项系数γ=", G(r.gamma), u"；裂缝宽度限值wlim=", G(r.wlim), u"mm")
+    DesignMaterialLines(text, r);
+    text.line(u"荷载分项系数γ=", G(r.gamma), u"；裂缝宽度限值wlim=", G(r.wlim), u"mm")
         .line(u"计算公式（取1m宽板带，b=1000mm）：")
         .line(u"h0=h－c－d/2；As=1000/s×πdU2/4；M=γMDk")
         .line(u"αs=M/(αD1fcbh0U2)≤αs,max；ξ=1－√(1－2αs)；As,req=αD1fcbξh0/fDy；As,min=ρminbh")
@@ -177,7 +142,7 @@ void CrackLines(TextLines &text, const DesignResult &r, const DesignRow &row, co
 void DerivationLines(TextLines &text, const DesignResult &r, const DesignRow &row)
 {
     const DesignMaterials &m = r.materials;
-    text.line(Place(row, NameMarkupOf(row.name)), u"：MDk=", row.mkText, u"KN-m（",
+    text.line(Place(row, DesignNameMarkup(row.name)), u"：MDk=", row.mkText, u"KN-m（",
               kElementWords[int(row.element)], u"各弯矩中最大），", TensionFaceWord(row.face),
               u"受拉，h=", G(row.h), u"mm，c=", G(row.c), u"mm")
         .line(u"M=γMDk=", G(r.gamma), u"×", row.mkText, u"=", Moment(row.M), u"KN-m");
@@ -219,6 +184,62 @@ const DesignRow *LargestRow(const DesignResult &r, StructuralElement element)
 }
 
 } // namespace
+
+QString DesignNameMarkup(const QString &name)
+{
+    const QStringView stem = name.endsWith(kWaterMark) ? QStringView(name).chopped(1) : name;
+    const auto it = std::ranges::find(kNameMarkups, stem,
+                                      [](const NameMarkup &n) { return QStringView(n.name); });
+    if (it == std::end(kNameMarkups))
+        return name;
+    return QString::fromUtf16(it->markup) + name.sliced(stem.size());
+}
+
+ReportTable DesignTable()
+{
+    // Each column's unit in its header; the place wraps like a label, the tension face, the bars
+    // and the verdict stand whole.
+    using enum CellKind;
+    return {
+        {u"位置"_s, u"弯矩 MDk (kN·m)"_s, u"受拉侧"_s, u"M (kN·m)"_s, u"h0 (mm)"_s, u"αs"_s,
+         u"As,req (mmU2)"_s, u"As,min (mmU2)"_s, u"配筋"_s, u"As (mmU2)"_s, u"Wmax (mm)"_s,
+         u"结论"_s},
+        {},
+        {Label, Number, Word, Number, Number, Number, Number, Number, Word, Number, Number, Word}};
+}
+
+QStringList DesignTableRow(const DesignRow &row, const QString &place)
+{
+    const QString none = QString::fromUtf16(kNone);
+    const std::optional<DesignBars> &b = row.bars;
+    return {place,
+            row.mkText,
+            TensionFaceWord(row.face),
+            Moment(row.M),
+            b ? G(b->h0) : none,
+            b ? Ratio(b->alphaS) : none,
+            b ? Area(b->AsReq) : none,
+            Area(row.AsMin),
+            b ? BarsText(*b) : none,
+            b ? Area(b->As) : none,
+            b ? Width(b->wMax) : none,
+            DesignVerdict(row.status)};
+}
+
+void DesignMaterialLines(TextLines &text, const DesignResult &r)
+{
+    const DesignMaterials &m = r.materials;
+    text.line(u"混凝土", r.concrete, u"：fc=", G(m.fc), u"N/mmU2；ft=", G(m.ft), u"N/mmU2；fDtk=",
+              G(m.ftk), u"N/mmU2；αD1=", G(m.alpha1), u"；βD1=", G(m.beta1), u"；εcu=",
+              G(m.epsilonCu))
+        .line(u"钢筋", r.reinforcement, u"：fDy=", G(m.fy), u"N/mmU2；Es=", G(m.Es), u"N/mmU2；ν=",
+              G(m.nu))
+        .line(u"ξb=βD1/(1+fDy/(Es×εcu))=", G(m.beta1), u"/(1+", G(m.fy), u"/(", G(m.Es), u"×",
+              G(m.epsilonCu), u"))=", Ratio(m.xiB))
+        .line(u"αs,max=ξb(1－0.5ξb)=", Ratio(m.alphaSMax))
+        .line(u"ρmin=max(0.002，0.45ft/fDy)=max(0.002，0.45×", G(m.ft), u"/", G(m.fy), u")=",
+              MinimumRatio(m.rhoMin));
+}
 
 QString DesignPlace(const DesignRow &row)
 {

@@ -116,6 +116,8 @@ struct Calculation
     QString title;   // as the main window names it
     QString summary; // for the command line's help
     ReportHeading heading;
+    // The headings of the parts of its section, bold in the report like its own heading.
+    QList<ReportHeading> subheadings = {};
     QList<FieldSpec> fields;
     // Its own window; none (no name) for the wall, whose inputs stand on the main window.
     CalcForm form;

@@ -10,12 +10,13 @@
 #include <tuple>
 
 // The part of the tank a moment acts on, and the load that makes it.
-enum class StructuralElement { Wall, BottomSlab };
+enum class StructuralElement { Wall, BottomSlab, CoverSlab };
 
 enum class LoadCase {
     EarthOutside, // the wall under the earth pressure from outside
     WaterInside,  // the wall under the water pressure from inside
-    SlabLoad,     // the bottom slab under its uniform load
+    SlabLoad,     // the bottom slab under its uniform load, the ground's reaction from below
+    CoverLoad,    // the cover slab under its uniform load from above
 };
 
 // A bending moment as the result box of its calculation shows it: the name the box writes

@@ -49,6 +49,13 @@ public:
         return *this;
     }
 
+    // Lines written elsewhere (another calculation's section), as they stand.
+    TextLines &append(const ReportLines &lines)
+    {
+        m_lines.append(lines);
+        return *this;
+    }
+
     const ReportLines &lines() const { return m_lines; }
     // Every line ended by CR LF, as a box shows it.
     QString text() const { return ReportText(m_lines); }

@@ -7,6 +7,7 @@
 #include "crack/crackcalc.h"
 #include "design/designcalc.h"
 #include "flotation/flotationcalc.h"
+#include "tank/tankcalc.h"
 #include "wall/wallcalc.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ const QList<Calculation> &Calculations()
 {
     static const QList<Calculation> calculations = {
         WallCalculation(),      BottomCalculation(), CrackCalculation(),
-        FlotationCalculation(), DesignCalculation(),
+        FlotationCalculation(), DesignCalculation(), TankCalculation(),
     };
     return calculations;
 }

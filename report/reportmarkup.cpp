@@ -46,9 +46,11 @@ const QList<Pass> &Passes()
             list.append({QString::fromUtf16(token.find), QString::fromUtf16(token.replace),
                          token.style, false});
         }
-        for (const Calculation &calculation : Calculations())
-            list.append(
-                {calculation.heading.written, calculation.heading.shown, RunStyle::Plain, true});
+        for (const Calculation &calculation : Calculations()) {
+            for (const ReportHeading &heading :
+                 QList<ReportHeading>{calculation.heading} + calculation.subheadings)
+                list.append({heading.written, heading.shown, RunStyle::Plain, true});
+        }
         return list;
     }();
     return passes;

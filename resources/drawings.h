@@ -15,12 +15,13 @@ class QPainter;
 // The drawings of the program by number, as the windows and the report use them:
 // 101 the bottom slab; 102 the wall load diagram captioned "图（1）", 103 the same without caption;
 // 104 to 106 the edge conditions A, B, C with a red tick, 107 to 109 plain, 110 to 112 captioned
-// "图（2）". They are SVG sources compiled into the program, drawn in millimetres; the captioned
-// ones are the plain ones with a caption band added below, the ticked ones the plain ones with the
-// tick. Rendering needs a QGuiApplication (the offscreen platform will do) for the texts' fonts.
+// "图（2）"; 113 the whole tank in section with its sizes and levels, captioned "水池剖面". They
+// are SVG sources compiled into the program, drawn in millimetres; the captioned ones are the plain
+// ones with a caption band added below, the ticked ones the plain ones with the tick. Rendering
+// needs a QGuiApplication (the offscreen platform will do) for the texts' fonts.
 
 inline constexpr int kFirstDrawing = 101;
-inline constexpr int kLastDrawing = 112;
+inline constexpr int kLastDrawing = 113;
 
 // The resource path of a drawing, empty for an unknown number. Asking for it also teaches Qt's
 // font matching the font list of the drawings' texts, so that whoever renders them gets SimSun,

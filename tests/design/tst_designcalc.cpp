@@ -180,6 +180,9 @@ private Q_SLOTS:
         QTest::newRow("slab, positive") << LoadCase::SlabLoad << 103.991 << TensionFace::Top;
         QTest::newRow("slab, negative") << LoadCase::SlabLoad << -243.567 << TensionFace::Bottom;
         QTest::newRow("slab, zero") << LoadCase::SlabLoad << 0.0 << TensionFace::Top;
+        QTest::newRow("cover, positive") << LoadCase::CoverLoad << 39.259 << TensionFace::Bottom;
+        QTest::newRow("cover, negative") << LoadCase::CoverLoad << -64.414 << TensionFace::Top;
+        QTest::newRow("cover, zero") << LoadCase::CoverLoad << 0.0 << TensionFace::Bottom;
     }
 
     void faces()
@@ -210,6 +213,44 @@ private Q_SLOTS:
         QVERIFY(slab.h == 600 && slab.c == 45);
         QVERIFY(slab.bars && slab.bars->h0 == 600 - 45 - slab.bars->d / 2.0);
         QCOMPARE(r.rows[2].name, u"Mymax"_s);
+    }
+
+    // A row of its own moments: the strength takes M, the crack width Mq, the row shows Mk; with
+    // M = γ·Mk and Mq = Mk it is the design window's row, number for number.
+    void ownMoments_data()
+    {
+        QTest::addColumn<double>("M");
+        QTest::addColumn<double>("Mq");
+        QTest::newRow("the window's") << 1.27 * 138.293 << 138.293;
+        QTest::newRow("larger M, smaller Mq") << 190.5 << 90.25;
+        QTest::newRow("no crack moment") << 60.0 << 0.0;
+    }
+
+    void ownMoments()
+    {
+        QFETCH(double, M);
+        QFETCH(double, Mq);
+        const ShownMoment shown = WallEarth(u"M0y2"_s, -138.293);
+        const DesignMaterials materials = *DesignMaterialsOf(u"C30", u"HRB335");
+        const std::optional<DesignRow> row =
+            DesignRowOf({shown, TensionFace::Outer, M, Mq, 400, 30}, materials, 0.2);
+        QVERIFY(row);
+        QCOMPARE(row->mkText, u"138.293"_s);
+        QVERIFY(row->Mk == 138.293 && row->M == M && row->Mq == Mq);
+        QCOMPARE(row->face, TensionFace::Outer);
+        QVERIFY(row->bars);
+        const DesignBars &b = *row->bars;
+        QVERIFY(Near(b.alphaS, M * 1e6 / (14.3 * 1000 * b.h0 * b.h0)));
+        if (Mq == 0)
+            QVERIFY(b.sigmaSk == 0 && b.psi == 0.2 && b.wMax == 0);
+        else
+            QVERIFY(Near(b.sigmaSk, Mq * 1e6 / (0.87 * b.h0 * b.As)));
+        if (M == 1.27 * 138.293 && Mq == 138.293) {
+            const DesignRow window = Designed({}, {shown}).rows.front();
+            QCOMPARE(b.d, window.bars->d);
+            QCOMPARE(b.s, window.bars->s);
+            QVERIFY(b.wMax == window.bars->wMax && row->M == window.M);
+        }
     }
 
     // The cover enters the crack width bounded to [20, 65] mm, the effective depth as typed.

@@ -67,8 +67,8 @@ QString TextOf(const QWidget *widget)
     return {};
 }
 
-const QStringList kWindowNames = {u"Form1"_s, u"Form2"_s, u"Form3"_s,    u"Form4"_s,
-                                  u"Form5"_s, u"Form6"_s, u"frmSplash"_s};
+const QStringList kWindowNames = {u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s,
+                                  u"Form5"_s, u"Form6"_s, u"Form7"_s, u"frmSplash"_s};
 
 } // namespace
 
@@ -163,6 +163,17 @@ private Q_SLOTS:
         row(u"Form6", u"gamma", {2400, 2880, 1215, 300}, u"1.27"_s);
         row(u"Form6", u"wlim", {2400, 3300, 1215, 300}, u"0.20"_s);
         row(u"Form6", u"GoldButton1", {240, 3840, 3375, 495}, u"计算"_s);
+        row(u"Form7", u"Form7", {-1, -1, -1, -1}, u"水池整体计算"_s);
+        row(u"Form7", u"Frame1", {120, 120, 13095, 4965}, u"矩形水池整体计算"_s);
+        row(u"Form7", u"Image1", {240, 360, 3600, 2700}, {});
+        row(u"Form7", u"L", {5760, 360, 855, 375}, u"12"_s);
+        row(u"Form7", u"top", {5760, 3510, 855, 375}, u"1"_s);
+        row(u"Form7", u"dw", {5760, 4410, 855, 375}, u"1.0"_s);
+        row(u"Form7", u"Hw", {8940, 360, 855, 375}, u"4.0"_s);
+        row(u"Form7", u"etad", {8940, 3960, 855, 375}, u"1.6"_s);
+        row(u"Form7", u"Com_Con", {12120, 360, 855, 375}, u"C30"_s);
+        row(u"Form7", u"psiQ", {12120, 3960, 855, 375}, u"0.5"_s);
+        row(u"Form7", u"GoldButton1", {240, 4080, 3600, 615}, u"计算"_s);
         row(u"Form1", u"Label14", {120, 120, 3375, 300}, {});
         row(u"frmSplash", u"frmSplash", {0, 0, 5475, 3195}, u"Marlowen"_s);
         row(u"frmSplash", u"BackgroundPicture", {15, 15, 5445, 3165}, {});
@@ -224,7 +235,7 @@ private Q_SLOTS:
     void fixedDialogs_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : kWindowNames.mid(0, 6))
+        for (const QString &name : kWindowNames.mid(0, 7))
             QTest::newRow(qPrintable(name)) << name;
     }
 
@@ -248,7 +259,7 @@ private Q_SLOTS:
     void labelsWithinFrames_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : kWindowNames.mid(0, 5))
+        for (const QString &name : kWindowNames.mid(0, 5) << u"Form7"_s)
             QTest::newRow(qPrintable(name)) << name;
     }
 

@@ -65,9 +65,10 @@ private Q_SLOTS:
         QCOMPARE(Texts(Menu(main, u"menuFile"_s)->actions()),
                  (QStringList{u"新建"_s, u"打开…"_s, u"保存"_s, u"另存为…"_s, u"-"_s,
                               u"最近打开的文件"_s, u"-"_s, u"工程信息…"_s, u"-"_s, u"退出"_s}));
-        QCOMPARE(Texts(Menu(main, u"menuCalculation"_s)->actions()),
-                 (QStringList{u"计算壁板"_s, u"计算底板"_s, u"抗浮验算"_s, u"裂缝验算"_s,
-                              u"配筋计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
+        QCOMPARE(
+            Texts(Menu(main, u"menuCalculation"_s)->actions()),
+            (QStringList{u"计算壁板"_s, u"计算底板"_s, u"抗浮验算"_s, u"裂缝验算"_s, u"配筋计算"_s,
+                         u"水池整体计算"_s, u"-"_s, u"板的边界条件…"_s, u"-"_s, u"打印计算书"_s}));
         QCOMPARE(Texts(Menu(main, u"menuReport"_s)->actions()),
                  (QStringList{u"预览…"_s, u"导出 PDF…"_s, u"导出 Word…"_s, u"打印…"_s}));
         QCOMPARE(Texts(Menu(main, u"menuHelp"_s)->actions()),
@@ -166,6 +167,8 @@ private Q_SLOTS:
                                   << QString();
         QTest::newRow("配筋计算") << u"actionDesign"_s << QKeySequence(u"F9"_s) << u"Form6"_s
                                   << QString();
+        QTest::newRow("水池整体计算")
+            << u"actionTank"_s << QKeySequence(u"F10"_s) << u"Form7"_s << QString();
         QTest::newRow("板的边界条件")
             << u"actionSelector"_s << QKeySequence(u"F4"_s) << u"Form2"_s << QString();
         QTest::newRow("打印计算书")

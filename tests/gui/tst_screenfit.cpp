@@ -47,6 +47,8 @@ struct Opened
             window = &main;
         else if (name == u"Form2")
             main.openSelector();
+        else if (button.startsWith(u"action"))
+            main.findChild<QAction *>(button)->trigger(); // a calculation without a button
         else
             Click(MainButton(main, button));
         if (!window)
@@ -90,6 +92,7 @@ private Q_SLOTS:
         QTest::newRow("Form3") << u"Form3"_s << u"GoldButton2"_s << TwipsSize(4455, 5535);
         QTest::newRow("Form4") << u"Form4"_s << u"GoldButton5"_s << TwipsSize(3495, 3855);
         QTest::newRow("Form5") << u"Form5"_s << u"GoldButton3"_s << TwipsSize(3615, 4815);
+        QTest::newRow("Form7") << u"Form7"_s << u"actionTank"_s << TwipsSize(13335, 5205);
     }
 
     void windowsFitAndEveryControlIsReachable()

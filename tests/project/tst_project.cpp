@@ -221,23 +221,24 @@ private Q_SLOTS:
         Project project;
         QSignalSpy changed(&project, &Project::changed);
         for (const QString &name :
-             {u"flotation"_s, u"wall"_s, u"bottom"_s, u"design"_s, u"crack"_s})
+             {u"flotation"_s, u"tank"_s, u"wall"_s, u"bottom"_s, u"design"_s, u"crack"_s})
             project.setCalculated(RunOf(name));
         QCOMPARE(Order(project), CalculationNames());
 
         project.setCalculated(RunOf(u"crack"_s, u"7"_s));
         QCOMPARE(Order(project), CalculationNames());
         QCOMPARE(project.calculated(u"crack")->texts.value(u"Lx"_s), u"7"_s);
-        QCOMPARE(changed.size(), 6);
+        QCOMPARE(changed.size(), 7);
 
         project.setCalculated(RunOf(u"crack"_s, u"7"_s));
-        QCOMPARE(changed.size(), 6);
+        QCOMPARE(changed.size(), 7);
 
         project.dropCalculated(u"bottom");
         project.dropCalculated(u"bottom");
-        QCOMPARE(Order(project), (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s, u"design"_s}));
+        QCOMPARE(Order(project),
+                 (QStringList{u"wall"_s, u"crack"_s, u"flotation"_s, u"design"_s, u"tank"_s}));
         QCOMPARE(project.calculated(u"bottom"), nullptr);
-        QCOMPARE(changed.size(), 7);
+        QCOMPARE(changed.size(), 8);
         QVERIFY(project.data().outdated.isEmpty());
     }
 
@@ -283,7 +284,8 @@ private Q_SLOTS:
         QCOMPARE(outdated.size(), outdates ? 1 : 0);
         project.setCalculated(RunOf(u"design"_s, u"8"_s));
         QVERIFY(project.data().outdated.isEmpty());
-        QCOMPARE(Order(project), CalculationNames());
+        QCOMPARE(Order(project),
+                 (QStringList{u"wall"_s, u"bottom"_s, u"crack"_s, u"flotation"_s, u"design"_s}));
     }
 
     // A run made now is the calculation's texts; the wall's carries the selector's type, and

@@ -444,14 +444,14 @@ private Q_SLOTS:
         QTest::newRow("an unknown calculation calculated")
             << ProjectWith(R"("calculated": ["wall", "roof"])")
             << u"“calculated”中未知的计算“roof”（可用的计算：wall, bottom, crack, flotation, "
-               "design）"_s;
+               "design, tank）"_s;
         QTest::newRow("a calculation calculated twice")
             << ProjectWith(R"("calculated": ["flotation", "wall", "flotation"])")
             << u"“calculated”中的计算“flotation”出现了两次"_s;
         QTest::newRow("an unknown calculation out of date")
             << ProjectWith(R"("outdated": ["Design"])")
             << u"“outdated”中未知的计算“Design”（可用的计算：wall, bottom, crack, flotation, "
-               "design）"_s;
+               "design, tank）"_s;
         QTest::newRow("a number format that names no locale")
             << ProjectWith(R"("numberLocale": "Chinese")")
             << u"“numberLocale”应为区域的名称，如zh_CN或de_DE"_s;
@@ -503,7 +503,7 @@ private Q_SLOTS:
             << u"“crack.M”的文本有32768个字符，超过了文本框最多可容纳的32767个字符"_s;
         QTest::newRow("a case file with an unknown key")
             << QByteArray(R"({"roof": {}})")
-            << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
+            << u"未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, tank, "
                "boundaryType, numberLocale）"_s;
         QTest::newRow("a case file with an unknown field")
             << QByteArray(R"({"bottom": {"Lz": "1"}})")

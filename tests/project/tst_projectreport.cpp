@@ -77,7 +77,8 @@ private Q_SLOTS:
             {u"design"_s, {wallBox}},
         };
         QCOMPARE(report.refused, expected);
-        QCOMPARE(report.store.joined(), ReportOf(data.calculated.mid(1, 2)));
+        QCOMPARE(report.store.joined(),
+                 ReportOf(data.calculated.mid(1, 2) << data.calculated.mid(5, 1)));
         QVERIFY(report.store.section(u"wall").isEmpty());
 
         const Message box = RefusedRunsBox(report.refused);

@@ -78,9 +78,12 @@ inline const QList<Replacement> &Passes()
             list.append({token, token == u"Gxz" ? u"xZ"_s : token.mid(1), style, false});
         }
         // The headings, as the calculations of the registry write them and show them.
-        for (const Calculation &calculation : Calculations())
+        for (const Calculation &calculation : Calculations()) {
             list.append(
                 {calculation.heading.written, calculation.heading.shown, RunStyle::Plain, true});
+            for (const ReportHeading &heading : calculation.subheadings)
+                list.append({heading.written, heading.shown, RunStyle::Plain, true});
+        }
         return list;
     }();
     return passes;

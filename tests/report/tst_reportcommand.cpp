@@ -89,6 +89,19 @@ QJsonObject ExampleProject()
     return QJsonDocument::fromJson(example.readAll()).object();
 }
 
+// The example without the calculations `left` in its report (each has a test of its own here).
+QJsonObject ExampleProjectWithout(const QStringList &left)
+{
+    QJsonObject example = ExampleProject();
+    QJsonArray calculated;
+    for (const QJsonValue name : example[u"calculated"_s].toArray()) {
+        if (!left.contains(name.toString()))
+            calculated.append(name);
+    }
+    example[u"calculated"_s] = calculated;
+    return example;
+}
+
 QString ParagraphText(const StyledText &styled, qsizetype index)
 {
     QString text;
@@ -153,16 +166,10 @@ private Q_SLOTS:
             << QByteArray(R"({"crack": {}, "bottom": {}})") << 0 << QJsonObject() << title;
 
         // The example's sections of text; its design's table is read in writesTheDesignTable.
-        QJsonObject example = ExampleProject();
-        QVERIFY(example[u"calculated"_s].toArray().contains(u"design"_s));
-        QJsonArray calculated;
-        for (const QJsonValue name : example[u"calculated"_s].toArray()) {
-            if (name != u"design"_s)
-                calculated.append(name);
-        }
-        example[u"calculated"_s] = calculated;
+        QVERIFY(ExampleProject()[u"calculated"_s].toArray().contains(u"design"_s));
+        const QJsonObject example = ExampleProjectWithout({u"design"_s, u"tank"_s});
         QJsonObject runs;
-        for (const QJsonValue name : calculated)
+        for (const QJsonValue name : example[u"calculated"_s].toArray())
             runs.insert(name.toString(), example[name.toString()]);
         QCOMPARE(runs.keys(), (QStringList{u"bottom"_s, u"crack"_s, u"flotation"_s, u"wall"_s}));
         QTest::newRow("the example project")
@@ -324,7 +331,8 @@ private Q_SLOTS:
             << QByteArray(R"({"format": "marlowen-project", "calculated": ["wall"],
                  "outdated": ["design"]})")
             << 0;
-        QTest::newRow("the example project") << QJsonDocument(ExampleProject()).toJson() << 18;
+        QTest::newRow("the example project")
+            << QJsonDocument(ExampleProjectWithout({u"tank"_s})).toJson() << 18;
     }
 
     // The design's section comes last, with its rows as a real table of the document: a
@@ -417,7 +425,7 @@ private Q_SLOTS:
         QTest::newRow("a list") << QByteArray("[1, 2]") << u"：不是Marlowen工程文件"_s;
         QTest::newRow("unknown key")
             << QByteArray(R"({"roof": {}})")
-            << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, "
+            << u"：未知的键“roof”（可用的键：wall, bottom, crack, flotation, design, tank, "
                "boundaryType, numberLocale）"_s;
         QTest::newRow("a number for a text") << QByteArray(R"({"wall": {"type": "A", "Lx": 6.6}})")
                                              << u"：“wall.Lx”应为文本，而不是数字"_s;

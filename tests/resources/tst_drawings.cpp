@@ -141,6 +141,7 @@ private Q_SLOTS:
         // flatter shape and gets a white band above and below there).
         QTest::newRow("107 in the main window") << 107 << mainImage << 0.03;
         QTest::newRow("109 in the main window") << 109 << mainImage << 0.03;
+        QTest::newRow("113 in the tank window") << 113 << QSize(3600, 2700) << 0.005;
     }
 
     void shapeOfItsPlace()
