@@ -139,7 +139,7 @@ inline DocxBody ReadBody(const QByteArray &documentXml)
         if (xml.isStartElement()) {
             const QXmlStreamAttributes a = xml.attributes();
             if (name == u"w:tbl") {
-                body.tables.append({{}, false, body.paragraphs.size()});
+                body.tables.append({{}, false, body.paragraphs.size(), {}, {}});
                 table = &body.tables.last();
             } else if (name == u"w:gridCol" && table) {
                 table->grid.append(a.value(u"w:w"_s).toInt());
