@@ -62,12 +62,12 @@ CalcOutcome RunCalculation(const Calculation &calculation, const FieldTexts &tex
 std::optional<FieldTextFault> CheckFieldText(const Calculation &calculation, const QString &field,
                                              const QString &text)
 {
-    const auto spec = std::ranges::find(calculation.fields, field, &FieldSpec::name);
-    if (spec == calculation.fields.end())
+    const auto known = std::ranges::find(calculation.fields, field, &FieldSpec::name);
+    if (known == calculation.fields.end())
         return FieldTextFault::UnknownField;
     if (text.size() > kMaxFieldTextLength)
         return FieldTextFault::TooLong;
-    if (spec->listed && !spec->choices.contains(text))
+    if (known->listed && !known->choices.contains(text))
         return FieldTextFault::NotListed;
     return std::nullopt;
 }

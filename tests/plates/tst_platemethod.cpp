@@ -186,10 +186,10 @@ private Q_SLOTS:
         QCOMPARE(MethodOf({{u"method"_s, u"table"_s}}), CoefficientMethod::Tables);
         QCOMPARE(MethodOf(PlateOffer().texts), CoefficientMethod::Plate);
         QCOMPARE(PlateOffer().answer, u"按板理论计算"_s);
-        const FieldSpec spec = MethodFieldSpec();
-        QVERIFY(spec.listed && !IsRequired(spec));
-        QCOMPARE(spec.choices, (QStringList{u"table"_s, u"plate"_s}));
-        QCOMPARE(spec.defaultText, u"table"_s);
+        const FieldSpec method = MethodFieldSpec();
+        QVERIFY(method.listed && !IsRequired(method));
+        QCOMPARE(method.choices, (QStringList{u"table"_s, u"plate"_s}));
+        QCOMPARE(method.defaultText, u"table"_s);
     }
 };
 
