@@ -259,7 +259,9 @@ private Q_SLOTS:
     void labelsWithinFrames_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : kWindowNames.mid(0, 5) << u"Form7"_s)
+        // Named first: a range-for over `list << item` would walk a temporary already destroyed.
+        const QStringList windows = kWindowNames.mid(0, 5) << u"Form7"_s;
+        for (const QString &name : windows)
             QTest::newRow(qPrintable(name)) << name;
     }
 
