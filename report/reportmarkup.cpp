@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 struct Token
@@ -29,12 +32,41 @@ constexpr Token kTokens[] = {
     {u"Dsk", u"sk", RunStyle::Subscript},
 };
 
+// The characters a text holds: ASCII exactly, the others folded into 64 bits. A pass can only
+// match in a line whose set holds every character of the pass's text, which spares most lines
+// most searches.
+struct CharacterSet
+{
+    std::array<quint64, 3> bits{}; // ASCII 0–63, ASCII 64–127, the others folded
+
+    explicit CharacterSet(QStringView text)
+    {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            bits[std::min(u / 64, 2)] |= quint64(1) << (u % 64);
+        }
+    }
+    bool holds(const CharacterSet &other) const
+    {
+        return std::ranges::equal(
+            bits, other.bits, [](quint64 mine, quint64 theirs) { return (theirs & ~mine) == 0; });
+    }
+    CharacterSet &operator|=(const CharacterSet &other)
+    {
+        for (size_t i = 0; i < bits.size(); ++i)
+            bits[i] |= other.bits[i];
+        return *this;
+    }
+};
+
 struct Pass
 {
     QString find;
     QString replace;
     RunStyle style; // of a token's replacement; a heading keeps the style it finds
     bool heading;
+    CharacterSet needs{find};
+    CharacterSet brings{replace};
 };
 
 // The tokens, then the heading of each calculation's section in the registry's order.
@@ -65,36 +97,76 @@ char MarkOf(RunStyle style, bool heading)
 }
 
 // One pass over one line: every match, left to right, replaced by the pass's text in the pass's
-// style (a heading keeps the vertical style of the match's first character).
-void Apply(const Pass &pass, QString &text, QByteArray &marks)
+// style (a heading keeps the vertical style of the match's first character). Whether it matched.
+bool Apply(const Pass &pass, QString &text, QByteArray &marks)
 {
     const QString &find = pass.find;
     qsizetype at = text.indexOf(find);
     if (at < 0)
-        return;
+        return false;
+    if (marks.isEmpty())
+        marks = QByteArray(text.size(), MarkOf(RunStyle::Plain, false));
+    const auto markAt = [&](qsizetype match) {
+        const char first = marks.at(match);
+        return pass.heading ? char(first | kHeading) : MarkOf(pass.style, first & kHeading);
+    };
+    if (pass.replace.size() <= find.size()) {
+        // Never longer than what it replaces (every token): rewritten in place, the writing
+        // always behind the search.
+        QChar *chars = text.data();
+        char *styles = marks.data();
+        qsizetype to = 0;
+        qsizetype from = 0;
+        const auto keep = [&](qsizetype end) {
+            if (to != from) {
+                std::copy(chars + from, chars + end, chars + to);
+                std::copy(styles + from, styles + end, styles + to);
+            }
+            to += end - from;
+        };
+        for (; at >= 0; at = text.indexOf(find, from)) {
+            const char mark = markAt(at);
+            keep(at);
+            std::ranges::copy(pass.replace, chars + to);
+            std::fill_n(styles + to, pass.replace.size(), mark);
+            to += pass.replace.size();
+            from = at + find.size();
+        }
+        keep(text.size());
+        text.truncate(to);
+        marks.truncate(to);
+        return true;
+    }
     QString out;
     QByteArray outMarks;
     qsizetype from = 0;
     for (; at >= 0; at = text.indexOf(find, from)) {
         out += QStringView(text).sliced(from, at - from);
         outMarks += QByteArrayView(marks).sliced(from, at - from);
-        const char first = marks[at];
-        const char mark =
-            pass.heading ? char(first | kHeading) : MarkOf(pass.style, first & kHeading);
+        const char mark = markAt(at);
         out += pass.replace;
         outMarks.append(pass.replace.size(), mark);
         from = at + find.size();
     }
     text = out.append(QStringView(text).sliced(from));
     marks = outMarks.append(QByteArrayView(marks).sliced(from));
+    return true;
 }
 
 QList<StyledRun> ConvertLine(QStringView line)
 {
     QString text = line.toString();
-    QByteArray marks(text.size(), MarkOf(RunStyle::Plain, false));
-    for (const Pass &pass : Passes())
-        Apply(pass, text, marks);
+    QByteArray marks; // made by the first match; until then every character is plain
+    // A replacement only adds characters to the set as far as the skipping is concerned: the set
+    // may then hold one the text lost, which costs a search, never a match.
+    CharacterSet present{text};
+    for (const Pass &pass : Passes()) {
+        if (present.holds(pass.needs) && Apply(pass, text, marks))
+            present |= pass.brings;
+    }
+    if (marks.isEmpty())
+        return text.isEmpty() ? QList<StyledRun>()
+                              : QList<StyledRun>{{text, RunStyle::Plain, false}};
     QList<StyledRun> runs;
     for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
         while (end < text.size() && marks[end] == marks[start])
@@ -109,6 +181,7 @@ QList<StyledRun> ConvertLine(QStringView line)
 QList<QList<StyledRun>> ConvertLines(QStringView text, bool emptyLastLine)
 {
     QList<QList<StyledRun>> paragraphs;
+    paragraphs.reserve(CountLineEnds(text) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
