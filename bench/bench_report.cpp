@@ -38,7 +38,7 @@ void ReportLayoutOfStore(benchmark::State &state)
 }
 BENCHMARK(ReportLayoutOfStore)->Unit(benchmark::kMicrosecond);
 
-// The whole document of a full report with both drawings, once the drawings are rendered.
+// The whole document of a full report with both drawings, once the fonts are loaded.
 void ReportDocument(benchmark::State &state)
 {
     const ReportStore store = FullStore(BoundaryType::A);
@@ -55,7 +55,8 @@ BENCHMARK(ReportDocument)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The drawings are rendered with fonts, which need a QGuiApplication; no screen is needed.
+    // The tables and pages are measured with fonts, which need a QGuiApplication; no screen is
+    // needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));

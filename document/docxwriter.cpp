@@ -69,9 +69,13 @@ void DocxWriter::beginSectionEnd(const ParagraphFormat &format, const DocxSectio
 
 void DocxWriter::addPicture(const QByteArray &png, QSizeF sizeMm)
 {
-    m_pictures.append(png);
-    const qsizetype n = m_pictures.size();
-    const QString id = QString::number(n);
+    // A drawing shown again refers to the picture part already there.
+    qsizetype part = m_pictures.indexOf(png);
+    if (part < 0) {
+        m_pictures.append(png);
+        part = m_pictures.size() - 1;
+    }
+    const QString id = QString::number(++m_pictureCount);
     const QString cx = QString::number(std::llround(sizeMm.width() * kEmuPerMm));
     const QString cy = QString::number(std::llround(sizeMm.height() * kEmuPerMm));
     QXmlStreamWriter &w = xml();
@@ -105,7 +109,7 @@ void DocxWriter::addPicture(const QByteArray &png, QSizeF sizeMm)
     w.writeEndElement(); // nvPicPr
     w.writeStartElement(u"pic:blipFill"_s);
     w.writeEmptyElement(u"a:blip"_s);
-    w.writeAttribute(u"r:embed"_s, PictureRelationship(n));
+    w.writeAttribute(u"r:embed"_s, PictureRelationship(part + 1));
     w.writeStartElement(u"a:stretch"_s);
     w.writeEmptyElement(u"a:fillRect"_s);
     w.writeEndElement(); // stretch

@@ -68,7 +68,8 @@ public:
 private:
     void writeSection(const DocxSection &section);
 
-    QList<QByteArray> m_pictures;
+    QList<QByteArray> m_pictures; // each distinct picture once
+    int m_pictureCount = 0;       // of the pictures shown, each with its own id
     int m_bookmarks = 0;
     bool m_landscape = false; // a landscape section was written
 };

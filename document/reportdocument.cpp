@@ -7,72 +7,17 @@
 #include "document/reportprinter.h"
 #include "document/tablegrid.h"
 #include "resources/drawings.h"
+#include "resources/printeddrawings.h"
 
-#include <QGuiApplication>
-#include <QMutex>
-
-#include <algorithm>
 #include <cmath>
-#include <future>
-#include <iterator>
 #include <map>
-#include <set>
-#include <system_error>
+#include <optional>
 #include <utility>
 #include <variant>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kPrintDpi = 300;
-
-struct RenderedDrawing
-{
-    QByteArray png;
-    QSizeF sizeMm;
-};
-
-// Empty for a number that is no drawing of the program.
-RenderedDrawing Render(int number)
-{
-    if (number < kFirstDrawing || number > kLastDrawing)
-        return {};
-    return {DrawingPng(number, kPrintDpi), DrawingSizeMm(number)};
-}
-
-// The drawings by number. Rendering one at print resolution and compressing it takes far longer
-// than writing the whole document, so each is rendered once, and those still missing are rendered
-// side by side.
-std::map<int, const RenderedDrawing *> Drawings(const std::set<int> &numbers)
-{
-    Q_ASSERT_X(qobject_cast<QGuiApplication *>(QCoreApplication::instance()), "Drawings",
-               "rendering the drawings needs a QGuiApplication");
-    static QMutex mutex;
-    static std::map<int, RenderedDrawing> cache;
-    const QMutexLocker lock(&mutex);
-    std::vector<int> missing;
-    std::ranges::copy_if(numbers, std::back_inserter(missing),
-                         [](int n) { return !cache.contains(n); });
-    std::vector<std::future<RenderedDrawing>> others;
-    for (size_t i = 1; i < missing.size(); ++i) {
-        try {
-            others.push_back(std::async(std::launch::async, Render, missing[i]));
-        } catch (const std::system_error &) { // no thread to be had: render it here
-            others.push_back(std::async(std::launch::deferred, Render, missing[i]));
-        }
-    }
-    if (!missing.empty())
-        cache.emplace(missing.front(), Render(missing.front()));
-    for (size_t i = 1; i < missing.size(); ++i)
-        cache.emplace(missing[i], others[i - 1].get());
-
-    std::map<int, const RenderedDrawing *> drawings;
-    for (int n : numbers)
-        drawings.emplace(n, &cache.at(n));
-    return drawings;
-}
 
 // How a run differs from the document's body text, which styles.xml sets as the layout's body;
 // a table's runs in the size of its table.
@@ -110,9 +55,8 @@ ParagraphFormat SectionEnd()
 class DocxBody
 {
 public:
-    DocxBody(const ReportLayout &layout, const std::map<int, const RenderedDrawing *> &drawings)
+    explicit DocxBody(const ReportLayout &layout)
         : m_layout(layout)
-        , m_drawings(drawings)
         , m_section{false, layout.cover}
     {
         for (qsizetype b = 0; b < layout.blocks.size(); ++b) {
@@ -176,10 +120,10 @@ private:
 
     void add(const DrawingBlock &d)
     {
-        const RenderedDrawing *picture = m_drawings.at(d.drawing);
+        const QByteArray png = PrintedDrawingPng(d.drawing);
         beginParagraph({});
-        if (!picture->png.isEmpty())
-            m_document.addPicture(picture->png, picture->sizeMm);
+        if (!png.isEmpty())
+            m_document.addPicture(png, DrawingSizeMm(d.drawing));
         m_document.endParagraph();
     }
 
@@ -253,7 +197,6 @@ private:
     }
 
     const ReportLayout &m_layout;
-    const std::map<int, const RenderedDrawing *> &m_drawings;
     std::map<qsizetype, TableGrid> m_grids;
     DocxWriter m_document;
     DocxSection m_section;
@@ -267,12 +210,7 @@ private:
 
 QByteArray WriteReportDocx(const ReportLayout &layout)
 {
-    std::set<int> numbers;
-    for (const LayoutBlock &block : layout.blocks) {
-        if (const auto *drawing = std::get_if<DrawingBlock>(&block))
-            numbers.insert(drawing->drawing);
-    }
-    return DocxBody(layout, Drawings(numbers)).write();
+    return DocxBody(layout).write();
 }
 
 QByteArray BuildReportDocument(const ReportStore &store, const QDateTime &now,

@@ -12,9 +12,9 @@
 // The calculation report as a .docx document.
 
 // The layout as a .docx package, one paragraph per block: paragraphs as the layout sets them,
-// each drawing a picture at print resolution standing alone in its line (a drawing that cannot be
-// rendered leaves its line empty). Empty when the package could not be made.
-// The drawings need a QGuiApplication; each is rendered once per process.
+// each drawing a picture at print resolution standing alone in its line (a number that is no
+// drawing leaves its line empty). Empty when the package could not be made.
+// Measuring the tables and the pages of the contents needs a QGuiApplication.
 QByteArray WriteReportDocx(const ReportLayout &layout);
 
 // The report of the store as of `now` with the project's particulars (BuildReportLayout) as a

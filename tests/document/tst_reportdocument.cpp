@@ -5,11 +5,13 @@
 #include "document/tablegrid.h"
 #include "report/reportmarkup.h"
 #include "resources/drawings.h"
+#include "resources/printeddrawings.h"
 #include "tests/document/docxpackage.h"
 #include "tests/report/samplesections.h"
 
 #include <QLocale>
 #include <QMetaType>
+#include <QSet>
 #include <QTest>
 #include <QTimeZone>
 
@@ -207,7 +209,7 @@ private Q_SLOTS:
             const DocxPicture &picture = paragraph.pictures.front();
             const QString target = targets.value(picture.relationship);
             QVERIFY2(target.startsWith(u"media/image"), qPrintable(target));
-            QVERIFY2(entries[u"word/"_s + target] == DrawingPng(number, 300),
+            QVERIFY2(entries[u"word/"_s + target] == PrintedDrawingPng(number),
                      qPrintable(u"paragraph %1 should show drawing %2"_s.arg(p + 1).arg(number)));
             const QSizeF mm = DrawingSizeMm(number);
             QCOMPARE(picture.cx, std::llround(mm.width() * 36000));
@@ -374,6 +376,26 @@ private Q_SLOTS:
         QVERIFY(body.paragraphs.at(2).runs.isEmpty());
         QVERIFY(body.paragraphs.at(2).pictures.isEmpty());
         QCOMPARE(body.paragraphs.at(3).text(), u"B"_s);
+    }
+
+    // A drawing shown twice is one picture part that both pictures refer to, each with its id.
+    void drawingShownTwiceStoredOnce()
+    {
+        ReportStore store;
+        store.store(u"wall"_s, {ReportDrawing{102}, ReportDrawing{103}, ReportDrawing{102}});
+        const QMap<QString, QByteArray> entries = Unzip(BuildReportDocument(store, kNow));
+        QCOMPARE(entries.keys().filter(u"word/media/"_s).size(), 2);
+        const DocxBody body = ReadBody(entries[u"word/document.xml"_s]);
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        const DocxPicture first = body.paragraphs.at(1).pictures.value(0);
+        const DocxPicture other = body.paragraphs.at(2).pictures.value(0);
+        const DocxPicture again = body.paragraphs.at(3).pictures.value(0);
+        QCOMPARE(again.relationship, first.relationship);
+        QVERIFY(other.relationship != first.relationship);
+        QCOMPARE(QSet<int>({first.docPrId, other.docPrId, again.docPrId}).size(), 3);
+        const QMap<QString, QString> targets =
+            ReadRelationships(entries[u"word/_rels/document.xml.rels"_s]);
+        QCOMPARE(entries[u"word/"_s + targets.value(again.relationship)], PrintedDrawingPng(102));
     }
 
     void bodyTextDefaults()

@@ -4,6 +4,7 @@
 #include "document/reportdocument.h"
 #include "report/reportmarkup.h"
 #include "resources/drawings.h"
+#include "resources/printeddrawings.h"
 #include "tests/report/samplesections.h"
 
 #include <QDir>
@@ -293,7 +294,7 @@ private Q_SLOTS:
             QVERIFY(!shown.isNull());
             QCOMPARE(
                 shown.convertToFormat(QImage::Format_RGB32),
-                QImage::fromData(DrawingPng(drawing, 300)).convertToFormat(QImage::Format_RGB32));
+                QImage::fromData(PrintedDrawingPng(drawing)).convertToFormat(QImage::Format_RGB32));
         }
 
         QCOMPARE(paragraphs.last().text(), u"☆计算结束时间：14:05:09/03-07-2024☆"_s);

@@ -7,6 +7,7 @@
 #include "report/reportmarkup.h"
 #include "report/reportstore.h"
 #include "resources/drawings.h"
+#include "resources/printeddrawings.h"
 #include "tests/document/docxpackage.h"
 #include "tests/kernel/reportparagraphs.h"
 
@@ -256,7 +257,7 @@ private Q_SLOTS:
             QCOMPARE(
                 QImage::fromData(entries[u"word/"_s + target])
                     .convertToFormat(QImage::Format_RGB32),
-                QImage::fromData(DrawingPng(drawing, 300)).convertToFormat(QImage::Format_RGB32));
+                QImage::fromData(PrintedDrawingPng(drawing)).convertToFormat(QImage::Format_RGB32));
         }
         // Styles, settings, fonts, the running header and footer; the pictures.
         QCOMPARE(targets.size(), 5 + (wall ? 2 : 0));

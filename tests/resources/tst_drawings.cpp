@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "resources/drawings.h"
+#include "resources/printeddrawings.h"
 
 #include <QFile>
 #include <QFont>
@@ -344,6 +345,7 @@ private Q_SLOTS:
         QFETCH(int, number);
         QVERIFY(DrawingResource(number).isEmpty());
         QVERIFY(DrawingSizeMm(number).isEmpty());
+        QVERIFY(PrintedDrawingPng(number).isEmpty());
         const QImage image = RenderDrawing(number, QSize(40, 30));
         QCOMPARE(image.size(), QSize(40, 30));
         QCOMPARE(CountPixels(image, image.rect(), [](QRgb p) { return p != qRgb(255, 255, 255); }),
@@ -370,6 +372,20 @@ private Q_SLOTS:
         QCOMPARE(image.height(), int(std::lround(mm.height() / 25.4 * dotsPerInch)));
         QCOMPARE(image.dotsPerMeterX(), int(std::lround(dotsPerInch / 0.0254)));
         QVERIFY(CountPixels(image, image.rect(), IsInk) > 0);
+    }
+
+    // What the build rendered for the report document is the drawing as rendered here.
+    void printedAsRenderedHere_data() { drawnInMillimetres_data(); }
+
+    void printedAsRenderedHere()
+    {
+        QFETCH(int, number);
+        const QImage printed = QImage::fromData(PrintedDrawingPng(number), "PNG");
+        const QImage here = QImage::fromData(DrawingPng(number, kPrintedDrawingDpi), "PNG");
+        QVERIFY(!printed.isNull());
+        QCOMPARE(printed.dotsPerMeterX(), here.dotsPerMeterX());
+        QCOMPARE(printed.format(), here.format());
+        QCOMPARE(printed, here);
     }
 };
 
