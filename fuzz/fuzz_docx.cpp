@@ -4,11 +4,12 @@
 // The report layout written as a .docx package, from fuzzed report sections with a drawing and a
 // table standing anywhere: the package is a zip that opens, and each of its XML parts is well
 // formed. The input: a byte for the drawing, a byte for the line of the drawing and one for the
-// table, then the texts of the five sections (lines apart by LF) and the rows of the table (cells
+// table, then the texts of the sections in the report's order (lines apart by LF) and the rows of the table (cells
 // apart by 0x1F), apart by 0x1E.
 
 #include "document/reportdocument.h"
 #include "fuzz/fuzzcheck.h"
+#include "project/registry.h"
 #include "tests/document/docxpackage.h"
 
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ const QDateTime kTime(QDate(2024, 3, 7), QTime(14, 5, 9));
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
     QLocale::setDefault(QLocale(u"zh_CN"_s));
-    // The drawings are rendered with the fonts of a GUI application; no screen is needed.
+    // The tables and pages are measured with the fonts of a GUI application; no screen is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -41,14 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < kHeader)
         return 0;
     const QStringList parts = TextOf(data + kHeader, size - kHeader).split(u'\x1e');
+    const QStringList sections = CalculationNames(); // in the report's order
     ReportStore store;
-    for (qsizetype i = 0; i < qsizetype(std::size(kReportOrder)) && i < parts.size(); ++i) {
-        const ReportSection section = kReportOrder[i];
+    for (qsizetype i = 0; i < sections.size() && i < parts.size(); ++i) {
+        const QString &section = sections.at(i);
         ReportLines lines;
         for (const QString &line : parts.at(i).split(u'\n'))
             lines.append(line);
-        if (section == u"wall"_s) // 101 to 112 and two that are none
-            lines.insert(data[1] % (lines.size() + 1), ReportDrawing{100 + data[0] % 14});
+        if (section == u"wall"_s) // 101 to 113 and two that are none
+            lines.insert(data[1] % (lines.size() + 1), ReportDrawing{100 + data[0] % 15});
         if (section == u"design"_s && parts.size() > i + 1) {
             ReportTable table{parts.at(i + 1).split(u'\x1f'), {}};
             for (qsizetype r = i + 2; r < parts.size(); ++r) {
