@@ -4,8 +4,8 @@
 // The report layout written as a .docx package, from fuzzed report sections with a drawing and a
 // table standing anywhere: the package is a zip that opens, and each of its XML parts is well
 // formed. The input: a byte for the drawing, a byte for the line of the drawing and one for the
-// table, then the texts of the sections in the report's order (lines apart by LF) and the rows of the table (cells
-// apart by 0x1F), apart by 0x1E.
+// table, then the texts of the sections in the report's order (lines apart by LF) and the rows of
+// the table (cells apart by 0x1F), apart by 0x1E.
 
 #include "document/reportdocument.h"
 #include "fuzz/fuzzcheck.h"
