@@ -64,16 +64,30 @@ QString WithoutBlanks(QString text)
 
 // The lines of a page as a reader copies them, without their blanks (the reader leaves out those
 // between Chinese characters anyway); empty ones left out.
-QStringList PageLines(const QString &path, int page)
+// The page's lines as a reader copies them, without their blanks; with `crop` (pdftotext's -x,
+// -y, -W, -H in points) only those of that area.
+QStringList PageLines(const QString &path, int page, const QStringList &crop = {})
 {
     const QString number = QString::number(page);
     QStringList lines;
     for (const QString &line :
-         Poppler(u"pdftotext"_s, {u"-f"_s, number, u"-l"_s, number, path, u"-"_s}).split(u'\n')) {
+         Poppler(u"pdftotext"_s,
+                 QStringList{u"-f"_s, number, u"-l"_s, number} + crop + QStringList{path, u"-"_s})
+             .split(u'\n')) {
         if (QString bare = WithoutBlanks(line); !bare.isEmpty())
             lines.append(bare);
     }
     return lines;
+}
+
+// The lines of the page's top margin, where the running header stands: a table beside it can
+// come first in the reader's order of the whole page.
+QStringList HeaderLines(const QString &path, int page)
+{
+    const int margin = kReportPage.topBottomMargin / 20; // twips to points
+    return PageLines(path, page,
+                     {u"-x"_s, u"0"_s, u"-y"_s, u"0"_s, u"-W"_s,
+                      QString::number(kReportPage.height / 20), u"-H"_s, QString::number(margin)});
 }
 
 // The dark pixels of a placement on its page, the page rendered at 300 dpi.
@@ -163,7 +177,7 @@ private Q_SLOTS:
                     QCOMPARE(lines.value(1), u"工程名称："_s + info.name);
                 continue;
             }
-            QCOMPARE(lines.mid(0, header.size()), header);
+            QCOMPARE(HeaderLines(path, page), header);
             // A table's narrow columns may come after the footer in the reader's order.
             QCOMPARE(lines.filter(footer), QStringList{u"第%1页共%2页"_s.arg(page).arg(pages)});
         }
