@@ -202,7 +202,8 @@ private Q_SLOTS:
         auto *table = check->findChild<QTableView *>(u"checkTable"_s);
         QVERIFY(check->rect().contains(QRect(table->mapTo(check, QPoint()), table->size())));
         QTRY_VERIFY_WITH_TIMEOUT(check->model().rowCount() > 30, 300 * 1000);
-        QVERIFY(table->verticalScrollBar()->isVisible());
+        // The view lays out its new rows, and shows its scroll bar, when its events come.
+        QTRY_VERIFY(table->verticalScrollBar()->isVisible());
         // Every text of the rows solved so far fits its column.
         const QFontMetrics metrics(table->font());
         const QStandardItemModel &model = check->model();
