@@ -27,26 +27,6 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
 
-// W, A, B, C, F: the wall section of the given type, then the other sections. A later wall
-// calculation replaces an earlier one; a lower-case w is a wall section kept without its drawings.
-ReportStore StoreOf(const QString &sections, BoundaryType wallType)
-{
-    ReportStore store;
-    for (QChar s : sections) {
-        if (s == u'W')
-            store.store(u"wall"_s, WallOutcome(wallType).report);
-        else if (s == u'w')
-            store.store(u"wall"_s, WallSample(wallType));
-        else if (s == u'B')
-            store.store(u"bottom"_s, BottomSample());
-        else if (s == u'C')
-            store.store(u"crack"_s, CrackSample());
-        else if (s == u'F')
-            store.store(u"flotation"_s, FlotationSample());
-    }
-    return store;
-}
-
 const QStringList kParts = {
     u"[Content_Types].xml"_s, u"_rels/.rels"_s,        u"docProps/app.xml"_s,
     u"docProps/core.xml"_s,   u"word/document.xml"_s,  u"word/styles.xml"_s,

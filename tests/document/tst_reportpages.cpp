@@ -27,26 +27,6 @@ namespace {
 const QDateTime kNow(QDate(2024, 3, 7), QTime(14, 5, 9));
 const ProjectInfo kParticulars{u"某污水处理厂调节池"_s, u"王明"_s, u"李华"_s, u"陈刚"_s};
 
-// W, B, C, F, D: the sections of the wall (type C), the bottom slab, the crack width, the
-// flotation and the design.
-ReportStore StoreOf(const QString &sections)
-{
-    ReportStore store;
-    for (QChar s : sections) {
-        if (s == u'W')
-            store.store(u"wall"_s, WallOutcome(BoundaryType::C).report);
-        else if (s == u'B')
-            store.store(u"bottom"_s, BottomSample());
-        else if (s == u'C')
-            store.store(u"crack"_s, CrackSample());
-        else if (s == u'F')
-            store.store(u"flotation"_s, FlotationSample());
-        else if (s == u'D')
-            store.store(u"design"_s, DesignOutcome().report);
-    }
-    return store;
-}
-
 QString TextOf(const ParagraphBlock &paragraph)
 {
     QString text;

@@ -157,20 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, sections);
         QFETCH(ProjectInfo, info);
         QFETCH(int, drawings);
-        ReportStore store;
-        for (QChar s : sections) {
-            if (s == u'W')
-                store.store(u"wall"_s, WallOutcome(BoundaryType::C).report);
-            else if (s == u'B')
-                store.store(u"bottom"_s, BottomSample());
-            else if (s == u'C')
-                store.store(u"crack"_s, CrackSample());
-            else if (s == u'F')
-                store.store(u"flotation"_s, FlotationSample());
-            else if (s == u'D')
-                store.store(u"design"_s, DesignOutcome().report);
-        }
-        const ReportLayout layout = BuildReportLayout(store, kNow, info);
+        const ReportLayout layout = BuildReportLayout(StoreOf(sections), kNow, info);
         const QByteArray pdf = WriteReportPdf(layout);
         QVERIFY(pdf.startsWith("%PDF-"));
         const QString path = m_dir.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".pdf"_s);

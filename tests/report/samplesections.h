@@ -67,6 +67,29 @@ inline ReportStore FullStore(BoundaryType wallType)
     return store;
 }
 
+// A store of the sections named in order: W the wall of the given type, w the same without its
+// drawings, B the bottom slab, C the crack width, F the flotation, D the design. A later wall
+// replaces an earlier one.
+inline ReportStore StoreOf(const QString &sections, BoundaryType wallType = BoundaryType::C)
+{
+    ReportStore store;
+    for (QChar s : sections) {
+        if (s == u'W')
+            store.store(u"wall"_s, WallOutcome(wallType).report);
+        else if (s == u'w')
+            store.store(u"wall"_s, WallSample(wallType));
+        else if (s == u'B')
+            store.store(u"bottom"_s, BottomSample());
+        else if (s == u'C')
+            store.store(u"crack"_s, CrackSample());
+        else if (s == u'F')
+            store.store(u"flotation"_s, FlotationSample());
+        else if (s == u'D')
+            store.store(u"design"_s, DesignOutcome().report);
+    }
+    return store;
+}
+
 // A project whose report holds those four calculations, of the window defaults.
 inline ProjectData FullProject(BoundaryType wallType)
 {
